@@ -1,0 +1,47 @@
+// The console's command interpreter: one command a line, `#` starts a comment.
+// Each player command is one entry of the table, so new commands are one line each.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "cli/ConsoleShell.h"
+#include "core/Game.h"
+
+namespace qv {
+
+class Console {
+public:
+    Console(Game& g, ConsoleShell& shell, std::ostream& out);
+
+    // Runs one line; returns false when the console should stop (quit).
+    bool Execute(const std::string& line);
+
+    using Handler = std::function<void(const std::vector<std::string>& args)>;
+    void Add(const std::string& name, const std::string& usage, Handler h);
+
+private:
+    struct Entry {
+        std::string name, usage;
+        Handler run;
+    };
+    void Error(const std::string& text);
+    void AddCore();
+    void Get(const std::vector<std::string>& a);
+    void Set(const std::vector<std::string>& a);
+    void Key(const std::vector<std::string>& a);
+    void Answer(const std::vector<std::string>& a);
+
+    Game& g_;
+    ConsoleShell& shell_;
+    std::ostream& out_;
+    std::vector<Entry> entries_;
+    bool stop_ = false;
+};
+
+// Splits a line into words; double quotes keep blanks inside one word.
+std::vector<std::string> SplitWords(const std::string& line);
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#include "cli/ConsoleShell.h"
+
+#include <ostream>
+
+#include "core/Messages.h"
+#include "core/Text.h"
+
+namespace qv {
+
+std::string OneLine(const std::string& text) {
+    std::string r;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, kNewLine.size(), kNewLine) == 0) {
+            r += " | ";
+            i += kNewLine.size() - 1;
+        } else {
+            r += text[i];
+        }
+    }
+    return r;
+}
+
+int ConsoleShell::ShowMessage(int number, const std::string& text, int buttons, bool, bool question) {
+    out_ << (question ? "[query " : "[message ") << number << "] " << OneLine(text) << "\n";
+    ButtonRow row = ButtonsFor(buttons);
+    int answer = row.answers[row.defaultIndex];
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    out_ << "[answer " << answer << " " << AnswerCaption(answer) << "]\n";
+    out_.flush();
+    return answer;
+}
+
+void ConsoleShell::PlayWave(const std::string& path) {
+    if (!showSounds_) return;
+    auto slash = path.find_last_of("/\\");
+    out_ << "[sound " << (slash == std::string::npos ? path : path.substr(slash + 1)) << "]\n";
+}
+
+void ConsoleShell::LogAppended(const std::string& line) { out_ << line << "\n"; }
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+// The terminal's face of the game: log lines print as they are appended, messages
+// and questions print with their number, and answers come from a queue the script
+// fills (or the default button when it is empty).
+#pragma once
+
+#include <deque>
+#include <iosfwd>
+
+#include "core/Shell.h"
+
+namespace qv {
+
+class ConsoleShell : public Shell {
+public:
+    ConsoleShell(std::ostream& out, bool showSounds) : out_(out), showSounds_(showSounds) {}
+
+    int ShowMessage(int number, const std::string& text, int buttons, bool systemBox, bool question) override;
+    void PlayWave(const std::string& path) override;
+    void EndProgram() override { throw ProgramEnded(); }
+    void LogAppended(const std::string& line) override;
+
+    void QueueAnswer(int code) { answers_.push_back(code); }
+
+private:
+    std::ostream& out_;
+    bool showSounds_;
+    std::deque<int> answers_;
+};
+
+// A message text on one line: each line break shown as " | ".
+std::string OneLine(const std::string& text);
+
+}  // namespace qv

@@ -1,0 +1,65 @@
+// The command panel's rules: which command a key gives, the checks a button makes
+// before it hands over, and the long range scan, which is carried out here.
+#pragma once
+
+#include "core/Game.h"
+
+namespace qv {
+
+enum class Command {
+    None, NAV, SRS, LRS, PHA, TOR, SHE, DAM, COM, PRO, HYP, DES, Menu, Options, Quit, Help,
+};
+
+inline constexpr const char* kLrsHeading = "* Long Range Scan *";
+
+// The command a typed character gives on the panel; letters are compared exactly.
+Command CommandForKey(int key);
+// The button's caption ("NAV").
+const char* CommandCaption(Command c);
+// The ship system behind a command's button, 0 for none.
+int SystemOfCommand(Command c);
+
+// A system shows as damaged on its button above 0, and is destroyed (its button
+// hidden) at 7 or more.
+bool SystemDamaged(const GameState& st, int system);
+bool SystemDestroyed(const GameState& st, int system);
+bool ButtonDamaged(const GameState& st, Command c);
+bool ButtonVisible(const GameState& st, Command c);
+
+// Copies the true values around the ship into the player's record and marks the
+// scanned cells of the galactic record.
+void LongRangeScan(Game& g);
+// The LRS button: refused when damaged, and a repeat right after a scan only tells
+// the player so, costing nothing.
+void CmdLRS(Game& g);
+// The scan the computer panel's "LRS" box asks for before navigation.
+void AutoLongRangeScan(Game& g);
+// A key whose system was destroyed sounds an error; returns whether the command may run.
+bool KeyAllowed(Game& g, Command c);
+// A click on the panel outside the buttons.
+void PanelClick(Game& g);
+// The damaged-system check of a button: plays the refusal and returns false when damaged.
+bool CheckSystem(Game& g, Command c);
+// Whether leaving needs the save question first.
+bool QuitNeedsQuestion(const GameState& st);
+// The quit question; returns the answer (6 save, 7 leave, 2 stay).
+int AskSaveBeforeQuit(Game& g);
+// The panel's activation: the capture-all debug option and the repair choice.
+void PanelActivateRules(Game& g);
+
+}  // namespace qv
+
+namespace qv {
+
+// Everything a panel button does once pressed, for the front ends to share.
+// Windows open through the shell; modal ones have closed when the call returns.
+void RunCommand(Game& g, Command c);
+// A key typed on the panel: the command, or the error sound of a destroyed system.
+void PanelKeyPress(Game& g, int key);
+// Hides every window but the panel's helpers, remembering which were showing.
+void HideAllWindows(Game& g);
+// Shows again what was showing before, sets the report windows by the options'
+// boxes, and ends the turn.
+void RestoreWindows(Game& g);
+
+}  // namespace qv

@@ -1,0 +1,19 @@
+#include "core/ProgramFolder.h"
+
+#include <filesystem>
+
+namespace qv {
+
+std::string ProgramFolder(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) exe = fs::absolute(argv0 ? argv0 : ".", ec);
+    fs::path dir = exe.parent_path();
+    fs::path share = dir / ".." / "share" / "quarvesk";
+    if (!fs::exists(dir / "aliens.txt", ec) && fs::exists(share / "aliens.txt", ec))
+        dir = fs::weakly_canonical(share, ec);
+    return dir.string();
+}
+
+}  // namespace qv

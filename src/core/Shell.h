@@ -1,0 +1,66 @@
+// The port between the rules and everything a person sees or hears. The rules call
+// only this class; the Qt program, the console and the tests each supply their own.
+// The base keeps which windows are showing, so a front end without real windows
+// (the console, the tests) still answers the rules' visibility questions.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "core/GameState.h"
+
+namespace qv {
+
+// Message box answers.
+enum Answer : int { kOK = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7 };
+
+// Thrown by shells that cannot end the process (the tests) when the rules end the program.
+struct ProgramEnded : std::runtime_error {
+    ProgramEnded() : std::runtime_error("program ended") {}
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // A message with buttons (a style code as in the message rules); returns the
+    // answer code. `systemBox` picks the system's standard box over the game's own
+    // silent window. `number` is the message's switch number (-1 always shown),
+    // passed for front ends that print it.
+    virtual int ShowMessage(int number, const std::string& text, int buttons, bool systemBox, bool question) = 0;
+    // Starts playing a wave file and returns at once; a new sound replaces one playing.
+    virtual void PlayWave(const std::string& path) = 0;
+    // Ends the program at once, saving nothing.
+    virtual void EndProgram() = 0;
+
+    // The output log gained a line / was emptied.
+    virtual void LogAppended(const std::string& /*line*/) {}
+    virtual void LogCleared() {}
+
+    // Repaints.
+    virtual void RepaintWindow(int /*id*/) {}
+    virtual void RedrawGalaxy() {}
+    virtual void Pause(int /*ms*/) {}
+
+    // Windows of the window list.
+    // A modal window has closed again by the time the call returns.
+    virtual void ShowWindow(int id, bool modal) {
+        if (!modal) SetShown(id, true);
+    }
+    virtual void HideWindow(int id) { SetShown(id, false); }
+    virtual bool IsVisible(int id) const { return id >= 1 && id <= kWindowCount && shown_[id]; }
+    virtual void BringToFront(int /*id*/) {}
+
+    // The one-line notice ("Auto Saving..."); returns 0 or an error number.
+    virtual int ShowWaitMessage(bool /*show*/, const std::string& /*text*/) { return 0; }
+
+protected:
+    void SetShown(int id, bool v) {
+        if (id >= 1 && id <= kWindowCount) shown_[id] = v;
+    }
+
+private:
+    bool shown_[kWindowCount + 1] = {};
+};
+
+}  // namespace qv

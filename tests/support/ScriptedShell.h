@@ -1,0 +1,55 @@
+// A shell for rules tests: records every message, sound and window call, and
+// answers questions from a queue (the default button when the queue is empty).
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/Messages.h"
+#include "core/Shell.h"
+
+namespace qv::test {
+
+struct ShownMessage {
+    int number;
+    std::string text;
+    int buttons;
+    bool systemBox;
+    bool question;
+};
+
+class ScriptedShell : public Shell {
+public:
+    int ShowMessage(int number, const std::string& text, int buttons, bool systemBox, bool question) override {
+        messages.push_back({number, text, buttons, systemBox, question});
+        if (!answers.empty()) {
+            int a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        ButtonRow row = ButtonsFor(buttons);
+        return row.answers[row.defaultIndex];
+    }
+    void PlayWave(const std::string& path) override { sounds.push_back(path); }
+    void EndProgram() override {
+        ended = true;
+        throw ProgramEnded();
+    }
+    void LogAppended(const std::string& line) override { logLines.push_back(line); }
+    void RedrawGalaxy() override { ++galaxyRedraws; }
+    void ShowWindow(int id, bool modal) override {
+        shownWindows.push_back(id);
+        Shell::ShowWindow(id, modal);
+    }
+
+    std::deque<int> answers;
+    std::vector<ShownMessage> messages;
+    std::vector<std::string> sounds;
+    std::vector<std::string> logLines;
+    std::vector<int> shownWindows;
+    int galaxyRedraws = 0;
+    bool ended = false;
+};
+
+}  // namespace qv::test
