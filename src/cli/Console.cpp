@@ -28,7 +28,11 @@ std::vector<std::string> SplitWords(const std::string& line) {
     return words;
 }
 
-Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell_(shell), out_(out) { AddCore(); }
+Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell_(shell), out_(out) {
+    AddCore();
+    AddMissionCommands(*this, g);
+    AddShipCommands(*this, g);
+}
 
 void Console::Add(const std::string& name, const std::string& usage, Handler h) {
     entries_.push_back({name, usage, std::move(h)});

@@ -21,13 +21,16 @@ public:
 
     using Handler = std::function<void(const std::vector<std::string>& args)>;
     void Add(const std::string& name, const std::string& usage, Handler h);
+    // One clear error line; the game state stays as it was.
+    void Error(const std::string& text);
+    std::ostream& Out() { return out_; }
+    ConsoleShell& Shell() { return shell_; }
 
 private:
     struct Entry {
         std::string name, usage;
         Handler run;
     };
-    void Error(const std::string& text);
     void AddCore();
     void Get(const std::vector<std::string>& a);
     void Set(const std::vector<std::string>& a);
@@ -40,6 +43,10 @@ private:
     std::vector<Entry> entries_;
     bool stop_ = false;
 };
+
+// The player commands of each part of the game, each in its own file.
+void AddMissionCommands(Console& c, Game& g);  // new, srs, view, map, debug, tech
+void AddShipCommands(Console& c, Game& g);     // nav, she, dam, repair, pass
 
 // Splits a line into words; double quotes keep blanks inside one word.
 std::vector<std::string> SplitWords(const std::string& line);

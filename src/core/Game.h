@@ -8,6 +8,7 @@
 #include "core/GameState.h"
 #include "core/OutputLog.h"
 #include "core/Random.h"
+#include "core/ScanModel.h"
 #include "core/Settings.h"
 #include "core/Shell.h"
 #include "core/ViewModel.h"
@@ -22,6 +23,7 @@ struct Game {
     OutputLog log;
     Random rng;
     ViewModel view;
+    ScanModel scan;
     Shell& ui;
     // Where the data files, PICTURES and SOUNDS are.
     std::string ProgramFolder = ".";

@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "systems/PassTime.h"
+#include "tactical/ScanCycle.h"
 
 namespace qv {
 
@@ -191,10 +192,37 @@ void CmdQuit(Game& g) {
 
 }  // namespace
 
+void RefreshView(Game& g) {
+    if (!g.st.FastMode) {
+        g.ui.RepaintWindow(frmSRS);
+        if (g.st.SlowMode) g.ui.RepaintWindow(frmSRS);
+    }
+    g.ui.RepaintWindow(frmCommands);
+}
+
+void RefreshPanels(Game& g) {
+    if (!g.st.FastMode) {
+        g.ui.RepaintWindow(frmCommands);
+        if (g.st.SlowMode) {
+            g.ui.RepaintWindow(frmCommands);
+            g.ui.RepaintWindow(frmBars);
+        }
+    }
+    g.ui.RepaintWindow(frmBars);
+    g.ui.RepaintWindow(frmInfo);
+}
+
 void RunCommand(Game& g, Command c) {
     switch (c) {
         case Command::NAV: CmdNAV(g); break;
-        case Command::SRS: ToggleWindow(g, frmSRS); break;
+        case Command::SRS:
+            if (g.ui.IsVisible(frmSRS)) {
+                g.ui.HideWindow(frmSRS);
+            } else {
+                g.ui.ShowWindow(frmSRS, false);
+                SRS(g);
+            }
+            break;
         case Command::LRS: CmdLRS(g); break;
         case Command::PHA:
             if (CheckSystem(g, c)) g.ui.ShowWindow(frmPHA, false);

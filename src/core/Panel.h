@@ -51,6 +51,13 @@ void PanelActivateRules(Game& g);
 
 namespace qv {
 
+// Repaints the scan window (not with /FAST, twice with /SLOW) and the panel; also
+// the short pause between the steps of an animation.
+void RefreshView(Game& g);
+// Repaints the panel (not with /FAST, twice with /SLOW, with the gauges), then the
+// gauges and the information window.
+void RefreshPanels(Game& g);
+
 // Everything a panel button does once pressed, for the front ends to share.
 // Windows open through the shell; modal ones have closed when the call returns.
 void RunCommand(Game& g, Command c);
