@@ -255,12 +255,8 @@ void PanelKeyPress(Game& g, int key) {
     RunCommand(g, c);
 }
 
-void HideAllWindows(Game& g) {
-    for (int id = 1; id <= kWindowCount; ++id) {
-        if (id == frmMenu || id == frmCommands) continue;
-        g.st.WindowWasVisible[id] = g.ui.IsVisible(id) ? kTrue : kFalse;
-        g.ui.HideWindow(id);
-    }
+void RecordWindowVisibility(Game& g) {
+    for (int id = 1; id <= kWindowCount; ++id) g.st.WindowWasVisible[id] = g.ui.IsVisible(id) ? kTrue : kFalse;
 }
 
 void RestoreWindows(Game& g) {
@@ -271,6 +267,11 @@ void RestoreWindows(Game& g) {
         else if (id != frmCommands)
             g.ui.HideWindow(id);
     }
+    RestoreReportWindows(g);
+    EndOfTurn(g);
+}
+
+void RestoreReportWindows(Game& g) {
     auto report = [&g](int id, bool on) {
         if (on)
             g.ui.ShowWindow(id, false);
@@ -281,7 +282,6 @@ void RestoreWindows(Game& g) {
     report(frmZorakiReport, g.opt.ReportZoraki);
     report(frmBaseReport, g.opt.ReportStarbase);
     report(frmDamageReport, g.opt.ReportDamage);
-    EndOfTurn(g);
 }
 
 }  // namespace qv

@@ -63,8 +63,10 @@ void RefreshPanels(Game& g);
 void RunCommand(Game& g, Command c);
 // A key typed on the panel: the command, or the error sound of a destroyed system.
 void PanelKeyPress(Game& g, int key);
-// Hides every window but the panel's helpers, remembering which were showing.
-void HideAllWindows(Game& g);
+// Remembers which of the 31 windows are showing, for RestoreWindows.
+void RecordWindowVisibility(Game& g);
+// Shows or hides the four report windows by the options' boxes.
+void RestoreReportWindows(Game& g);
 // Shows again what was showing before, sets the report windows by the options'
 // boxes, and ends the turn.
 void RestoreWindows(Game& g);

@@ -1,0 +1,181 @@
+#include "ui/FrmCommands.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "core/Messages.h"
+#include "core/Mission.h"
+#include "core/Sound.h"
+#include "core/Startup.h"
+#include "core/Windows.h"
+#include "ui/FrmBackground.h"
+#include "ui/QtShell.h"
+#include "ui/Twips.h"
+
+namespace qv::ui {
+namespace {
+
+constexpr Command kTallOrder[] = {Command::NAV, Command::SRS, Command::LRS, Command::PHA,     Command::TOR,
+                                  Command::SHE, Command::DAM, Command::COM, Command::PRO,     Command::HYP,
+                                  Command::DES, Command::Menu, Command::Options, Command::Quit, Command::Help};
+
+int ButtonWidth(Command c) {
+    if (c == Command::Options) return 735;
+    if (c == Command::Quit) return 495;
+    return 615;
+}
+constexpr int kButtonHeight = 315;
+
+}  // namespace
+
+FrmCommands::FrmCommands(Game& g, QtShell& shell, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      g_(g),
+      shell_(shell) {
+    setObjectName("frmCommands");
+    setWindowTitle("Commands");
+    cmdScapeGoat = new QPushButton(this);
+    cmdScapeGoat->setObjectName("cmdScapeGoat");
+    cmdScapeGoat->setGeometry(0, 0, 1, 1);
+    cmdScapeGoat->installEventFilter(this);
+    for (Command c : kTallOrder) {
+        auto* b = new QPushButton(CommandCaption(c), this);
+        b->setObjectName(QString("cmd") + CommandCaption(c));
+        b->resize(TwSize(ButtonWidth(c), kButtonHeight));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->installEventFilter(this);
+        connect(b, &QPushButton::clicked, this, [this, c] { Press(c); });
+        buttons_[static_cast<int>(c)] = b;
+    }
+    installEventFilter(this);
+    LayOut(g.opt.CommandBar);
+}
+
+void FrmCommands::LayOut(const std::string& shape) {
+    const bool longBar = shape == "Long";
+    int x = 0, y = 0, width = 0;
+    for (int i = 0; i < 15; ++i) {
+        QPushButton* b = buttons_[static_cast<int>(kTallOrder[i])];
+        if (!longBar && i > 0 && i % 3 == 0) {
+            x = 0;
+            y += Tw(kButtonHeight);
+        }
+        b->move(x, y);
+        x += b->width();
+        width = std::max(width, x);
+    }
+    setFixedSize(width, y + Tw(kButtonHeight));
+}
+
+void FrmCommands::Refresh() {
+    for (Command c : kTallOrder) {
+        QPushButton* b = Button(c);
+        b->setVisible(ButtonVisible(g_.st, c));
+        QPalette p = b->palette();
+        p.setColor(QPalette::ButtonText, ButtonDamaged(g_.st, c) ? PaletteColour(12) : PaletteColour(0));
+        b->setPalette(p);
+    }
+}
+
+void FrmCommands::Press(Command c) {
+    if (starting_) return;
+    RunCommand(g_, c);
+    Refresh();
+    cmdScapeGoat->setFocus();
+}
+
+bool FrmCommands::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int key = k->key() == Qt::Key_Escape ? 27 : (k->text().size() == 1 ? k->text()[0].unicode() : 0);
+        if (key && CommandForKey(key) != Command::None && !starting_) {
+            PanelKeyPress(g_, key);
+            Refresh();
+            cmdScapeGoat->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void FrmCommands::mousePressEvent(QMouseEvent*) {
+    if (!starting_) PanelClick(g_);
+}
+
+void FrmCommands::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !starting_) PanelActivateRules(g_);
+    QWidget::changeEvent(e);
+}
+
+void FrmCommands::ShowStartupWindows() {
+    const int order[] = {frmSRS, frmOutput, frmStatus, frmGalaxy, frmBars, frmInfo, frmCOM};
+    for (int id : order) {
+        if (QWidget* w = shell_.Window(id)) {
+            w->show();
+            w->repaint();
+        }
+    }
+}
+
+void FrmCommands::Startup(const StartOptions& options, bool noMenu) {
+    // Steps 1 to 5 and 7 (switches, folders, devices, seed, tables) ran in the rules
+    // before the windows were made; here the windows' share follows in order.
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().left(), y());
+    LayOut(g_.opt.CommandBar);
+    auto* background = dynamic_cast<FrmBackground*>(shell_.Window(frmBackground));
+    if (background) {
+        if (!options.NoPic && !background->HasPicture())
+            background->LoadPicture(QString::fromStdString(g_.st.PicturesFolder + "INTRO.BMP"));
+        background->SetColour(PaletteColour(0));
+        background->show();
+        background->repaint();
+    }
+    PlaySound(g_, "SPACE.WAV");
+    for (int id = 1; id <= kWindowCount; ++id)
+        if (QWidget* w = shell_.Window(id)) w->setProperty("tag", QString::number(id));
+    show();
+    ShowStartupWindows();
+    g_.st.TitleBarHeight = static_cast<int16_t>(ToTwips(frameGeometry().height() - geometry().height()));
+    if (background) {
+        background->RemovePicture();
+        background->SetColour(PaletteColour(3));
+        background->repaint();
+    }
+    StartupDefaults(g_);
+    // The captains' names and a saved game named on the command line come with the
+    // settings and saved-game modules.
+    starting_ = false;
+    Refresh();
+    raise();
+    activateWindow();
+    cmdScapeGoat->setFocus();
+    if (noMenu) {
+        emit StartupDone();
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        emit StartupDone();
+        PanelActivate();
+    });
+}
+
+void FrmCommands::PanelActivate() {
+    PanelActivateRules(g_);
+    if (activatedOnce_) return;
+    activatedOnce_ = true;
+    if (!g_.st.GameInProgress) g_.st.UpgradesAllowed = kTrue;
+    if (!g_.st.SaveName.empty()) {
+        RestoreReportWindows(g_);
+    } else {
+        shell_.ShowWindow(frmMenu, true);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        RestoreWindows(g_);
+        QApplication::restoreOverrideCursor();
+    }
+    EndOfTurn(g_);
+    Refresh();
+}
+
+}  // namespace qv::ui

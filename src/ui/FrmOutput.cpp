@@ -1,0 +1,108 @@
+#include "ui/FrmOutput.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QFont>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QFontMetrics>
+
+#include "core/Messages.h"
+#include "core/PrintLayout.h"
+#include "ui/Twips.h"
+
+namespace qv::ui {
+
+FrmOutput::FrmOutput(Game& g, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
+    setObjectName("frmOutput");
+    setWindowTitle("Output");
+    lstOutput = new QListWidget(this);
+    lstOutput->setObjectName("lstOutput");
+    QFont f("Arial");
+    f.setPointSizeF(10.5);
+    lstOutput->setFont(f);
+    lstOutput->setFocusPolicy(Qt::NoFocus);
+    lstOutput->setSelectionMode(QAbstractItemView::NoSelection);
+    lstOutput->setUniformItemSizes(true);
+    lstOutput->installEventFilter(this);
+    lstOutput->viewport()->installEventFilter(this);
+    cmdX = new QPushButton(this);
+    cmdX->setObjectName("cmdX");
+    cmdX->setGeometry(-1000, -1000, 10, 10);
+    cmdPrint = new QPushButton("Print", this);
+    cmdPrint->setObjectName("cmdPrint");
+    cmdPrint->resize(TwSize(855, 375));
+    cmdPrint->hide();
+    connect(cmdPrint, &QPushButton::clicked, this, &FrmOutput::PrintLog);
+    resize(TwSize(6000, 3000));
+    move(0, 0);
+}
+
+void FrmOutput::Append(const QString& line) {
+    lstOutput->addItem(line);
+    lstOutput->scrollToBottom();
+    lstOutput->repaint();
+}
+
+void FrmOutput::ClearLines() { lstOutput->clear(); }
+
+void FrmOutput::SetPrintVisible(bool on) {
+    cmdPrint->setVisible(on);
+    cmdPrint->raise();
+}
+
+void FrmOutput::resizeEvent(QResizeEvent*) {
+    lstOutput->setGeometry(0, 0, width(), height());
+    PlacePrintButton();
+}
+
+void FrmOutput::PlacePrintButton() { cmdPrint->move(width() - cmdPrint->width() - Tw(390), 0); }
+
+bool FrmOutput::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) {
+        cmdX->setFocus();
+        return e->type() == QEvent::KeyPress;
+    }
+    if (o == lstOutput->viewport() && e->type() == QEvent::MouseButtonPress) {
+        lstOutput->clearSelection();
+        return true;  // the scroll bar alone moves the list
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// Prints the log in character cells: the page's height in lines and width in
+// characters of the printer's font decide the layout.
+void FrmOutput::PrintLog() {
+    QPrinter printer;
+    QFont font("Courier New", 10);
+    int pageLines = 60, pageWidth = 80;
+    {
+        QFontMetrics fm(font, &printer);
+        QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+        if (fm.height() > 0) pageLines = page.height() / fm.height();
+        if (fm.horizontalAdvance('M') > 0) pageWidth = page.width() / fm.horizontalAdvance('M');
+    }
+    const auto& lines = g_.log.Lines();
+    if (MessageQuery(g_, kMsgAlways, PrintQuestion(lines.size(), pageLines), kButtonsYesNo) == kNo) return;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    auto pages = LayoutPrint(lines, pageLines, pageWidth, now.date().toString("d/M/yyyy").toStdString(),
+                             now.time().toString("HH:mm:ss").toStdString(), g_.st.GameTitle);
+    QPainter p(&printer);
+    p.setFont(font);
+    const int lh = QFontMetrics(font, &printer).height();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) printer.newPage();
+        int y = lh;
+        for (const auto& l : pages[i].lines) {
+            p.drawText(0, y, QString::fromStdString(l));
+            y += lh;
+        }
+    }
+    p.end();
+}
+
+}  // namespace qv::ui

@@ -1,0 +1,26 @@
+// A window of the window list whose contents are not fitted yet: it has its name and
+// caption so numbering, hiding and restoring work. A command window of this kind
+// ignores requests to open, so its button does nothing visible.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+namespace qv::ui {
+
+class PlaceholderWindow : public QDialog {
+    Q_OBJECT
+public:
+    PlaceholderWindow(int id, bool commandWindow, QWidget* parent = nullptr);
+    bool IsCommandWindow() const { return commandWindow_; }
+    // Called when the window closes (the main menu records which windows show).
+    std::function<void()> onClose;
+
+protected:
+    void done(int r) override;
+
+private:
+    bool commandWindow_;
+};
+
+}  // namespace qv::ui

@@ -1,0 +1,120 @@
+#include "ui/QtShell.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/Game.h"
+#include "core/Windows.h"
+#include "ui/FrmOutput.h"
+#include "ui/FrmQuiet.h"
+#include "ui/FrmShowMessage.h"
+#include "ui/PlaceholderWindow.h"
+#include "ui/Refreshable.h"
+#include "ui/SoundPlayer.h"
+#include "ui/SystemBox.h"
+#include "ui/Twips.h"
+
+namespace qv::ui {
+
+QtShell::QtShell() : sound_(new SoundPlayer) {}
+QtShell::~QtShell() { delete sound_; }
+
+void QtShell::Attach(Game& g, FrmOutput* output, FrmQuiet* quiet, FrmShowMessage* wait) {
+    g_ = &g;
+    output_ = output;
+    quiet_ = quiet;
+    wait_ = wait;
+}
+
+int QtShell::ShowMessage(int, const std::string& text, int buttons, bool systemBox, bool) {
+    if (systemBox || !quiet_) {
+        QWidget* parent = QApplication::activeWindow();
+        return ShowSystemBox(parent, "Quarvesk", MessageText(text), buttons);
+    }
+    quiet_->PrepareMessageWindow(MessageText(text), buttons);
+    int answer = quiet_->Run();
+    quiet_->ClearMessageWindow();
+    return answer;
+}
+
+void QtShell::PlayWave(const std::string& path) { sound_->Play(QString::fromStdString(path)); }
+
+void QtShell::EndProgram() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void QtShell::LogAppended(const std::string& line) {
+    if (output_) output_->Append(QString::fromStdString(line));
+}
+
+void QtShell::LogCleared() {
+    if (output_) output_->ClearLines();
+}
+
+void QtShell::RepaintWindow(int id) {
+    QWidget* w = Window(id);
+    if (!w) return;
+    if (auto* r = dynamic_cast<Refreshable*>(w)) r->Refresh();
+    if (w->isVisible()) w->repaint();
+}
+
+void QtShell::RedrawGalaxy() { RepaintWindow(frmGalaxy); }
+
+void QtShell::Pause(int ms) {
+    if (g_ && g_->st.FastMode) ms = 0;
+    if (ms <= 0) return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtShell::ShowWindow(int id, bool modal) {
+    QWidget* w = Window(id);
+    if (!w) return;
+    if (auto* p = dynamic_cast<PlaceholderWindow*>(w); p && p->IsCommandWindow()) return;
+    if (auto* r = dynamic_cast<Refreshable*>(w)) r->Refresh();
+    auto* d = dynamic_cast<QDialog*>(w);
+    if (modal && d) {
+        d->exec();
+        return;
+    }
+    w->show();
+    w->raise();
+}
+
+void QtShell::HideWindow(int id) {
+    if (QWidget* w = Window(id)) w->hide();
+}
+
+bool QtShell::IsVisible(int id) const {
+    QWidget* w = Window(id);
+    return w && w->isVisible();
+}
+
+void QtShell::BringToFront(int id) {
+    if (QWidget* w = Window(id)) {
+        w->show();
+        w->raise();
+    }
+}
+
+int QtShell::ShowWaitMessage(bool show, const std::string& text) {
+    if (!wait_) return 0;
+    if (!show) {
+        wait_->hide();
+        return 0;
+    }
+    // A modeless notice cannot show over a modal window.
+    if (QApplication::activeModalWidget()) return 401;
+    if (!text.empty()) wait_->lblMessage->setText(QString::fromStdString(text));
+    wait_->show();
+    wait_->repaint();
+    return 0;
+}
+
+}  // namespace qv::ui

@@ -1,0 +1,56 @@
+// The rules' port to the real program: messages in the game's own window or the
+// system box, sounds through the audio back end, the 31 windows of the window list,
+// repaints, and pauses that let the screen repaint while the CPU stays idle.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "core/GameState.h"
+#include "core/Shell.h"
+
+namespace qv {
+struct Game;
+}
+
+namespace qv::ui {
+
+class FrmOutput;
+class FrmQuiet;
+class FrmShowMessage;
+class SoundPlayer;
+
+class QtShell : public Shell {
+public:
+    QtShell();
+    ~QtShell() override;
+
+    // Windows are made once the game exists; the shell then owns none of them.
+    void Attach(Game& g, FrmOutput* output, FrmQuiet* quiet, FrmShowMessage* wait);
+    void SetWindow(int id, QWidget* w) { windows_[id] = w; }
+    QWidget* Window(int id) const { return (id >= 1 && id <= kWindowCount) ? windows_[id] : nullptr; }
+
+    int ShowMessage(int number, const std::string& text, int buttons, bool systemBox, bool question) override;
+    void PlayWave(const std::string& path) override;
+    void EndProgram() override;
+    void LogAppended(const std::string& line) override;
+    void LogCleared() override;
+    void RepaintWindow(int id) override;
+    void RedrawGalaxy() override;
+    void Pause(int ms) override;
+    void ShowWindow(int id, bool modal) override;
+    void HideWindow(int id) override;
+    bool IsVisible(int id) const override;
+    void BringToFront(int id) override;
+    int ShowWaitMessage(bool show, const std::string& text) override;
+
+private:
+    Game* g_ = nullptr;
+    std::array<QWidget*, kWindowCount + 1> windows_{};
+    FrmOutput* output_ = nullptr;
+    FrmQuiet* quiet_ = nullptr;
+    FrmShowMessage* wait_ = nullptr;
+    SoundPlayer* sound_ = nullptr;
+};
+
+}  // namespace qv::ui

@@ -1,0 +1,36 @@
+#include "ui/Twips.h"
+
+#include <QColor>
+
+#include "core/Text.h"
+
+namespace qv::ui {
+
+QColor PaletteColour(int index) {
+    static const QColor colours[16] = {
+        {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},     {128, 0, 128},
+        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},     {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    };
+    return colours[(index % 16 + 16) % 16];
+}
+
+QColor StoredColour(long value) {
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+QString MessageText(const std::string& text) {
+    std::string s;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, kNewLine.size(), kNewLine) == 0) {
+            s += '\n';
+            ++i;
+        } else {
+            s += text[i];
+        }
+    }
+    return QString::fromStdString(s);
+}
+
+}  // namespace qv::ui

@@ -1,0 +1,80 @@
+#include "ui/WindowSet.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "core/Panel.h"
+#include "core/Windows.h"
+#include "ui/FrmBackground.h"
+#include "ui/FrmCommands.h"
+#include "ui/FrmGalaxy.h"
+#include "ui/FrmOutput.h"
+#include "ui/FrmQuiet.h"
+#include "ui/FrmShowMessage.h"
+#include "ui/PlaceholderWindow.h"
+#include "ui/QtShell.h"
+#include "ui/Twips.h"
+
+namespace qv::ui {
+namespace {
+
+// Windows a command button opens; until their contents exist the button does nothing.
+bool IsCommandWindow(int id) {
+    switch (id) {
+        case frmNAV:
+        case frmPHA:
+        case frmTOR:
+        case frmSHE:
+        case frmDAM:
+        case frmPRO:
+        case frmDES:
+        case frmOptions:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Where each start-up window first stands: the log at the top left, the panel
+// below it on the left edge, the scan and the record to the right.
+void PlaceStartupWindows(QtShell& shell) {
+    auto at = [&shell](int id, int x, int y) {
+        if (QWidget* w = shell.Window(id)) w->move(Tw(x), Tw(y));
+    };
+    at(frmOutput, 0, 0);
+    at(frmCommands, 0, 3600);
+    at(frmSRS, 6300, 0);
+    at(frmGalaxy, 6300, 3600);
+    at(frmStatus, 11000, 0);
+    at(frmBars, 11000, 2000);
+    at(frmInfo, 11000, 4000);
+    at(frmCOM, 11000, 5600);
+}
+
+}  // namespace
+
+WindowSet CreateWindows(Game& g, QtShell& shell) {
+    WindowSet set;
+    auto* output = new FrmOutput(g);
+    auto* quiet = new FrmQuiet(g);
+    auto* wait = new FrmShowMessage();
+    shell.Attach(g, output, quiet, wait);
+    shell.SetWindow(frmOutput, output);
+    shell.SetWindow(frmBackground, new FrmBackground());
+    shell.SetWindow(frmGalaxy, new FrmGalaxy(g));
+    set.commands = new FrmCommands(g, shell);
+    shell.SetWindow(frmCommands, set.commands);
+    for (int id = 1; id <= kWindowCount; ++id) {
+        if (shell.Window(id)) continue;
+        auto* w = new PlaceholderWindow(id, IsCommandWindow(id));
+        if (id == frmMenu) {
+            w->setModal(true);
+            w->onClose = [&g] { RecordWindowVisibility(g); };
+        }
+        shell.SetWindow(id, w);
+    }
+    PlaceStartupWindows(shell);
+    return set;
+}
+
+}  // namespace qv::ui

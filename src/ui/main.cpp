@@ -1,0 +1,70 @@
+// quarvesk: the game's windows. Start-up runs in the command panel.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "core/CommandLine.h"
+#include "core/Game.h"
+#include "core/ProgramFolder.h"
+#include "core/Startup.h"
+#include "ui/FrmCommands.h"
+#include "ui/QtShell.h"
+#include "ui/SoundPlayer.h"
+#include "ui/WindowSet.h"
+
+namespace {
+
+struct UiArgs {
+    std::optional<uint32_t> seed;
+    bool quitAfterStart = false;
+    std::vector<std::string> rest;
+};
+
+UiArgs ParseArgs(int argc, char** argv) {
+    UiArgs a;
+    for (int i = 1; i < argc; ++i) {
+        std::string s = argv[i];
+        if (s == "--seed" && i + 1 < argc) {
+            char* end = nullptr;
+            unsigned long v = std::strtoul(argv[++i], &end, 10);
+            if (end && *end == '\0') a.seed = static_cast<uint32_t>(v);
+        } else if (s == "--quit-after-start") {
+            a.quitAfterStart = true;
+        } else {
+            a.rest.push_back(s);
+        }
+    }
+    return a;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Quarvesk");
+    UiArgs args = ParseArgs(argc, argv);
+
+    qv::ui::QtShell shell;
+    qv::Game game(shell);
+    game.ProgramFolder = qv::ProgramFolder(argv[0]);
+    qv::StartupInputs in;
+    in.options = qv::ParseCommandLine(qv::JoinCommandLine(args.rest));
+    in.waveDevices = qv::ui::SoundPlayer::CountOutputDevices();
+    in.seed = args.seed;
+    qv::StartupRules(game, in);
+
+    qv::ui::WindowSet windows = qv::ui::CreateWindows(game, shell);
+    if (args.quitAfterStart) {
+        // Measured start-up ends when the panel is shown and the program is idle.
+        QObject::connect(windows.commands, &qv::ui::FrmCommands::StartupDone, [] {
+            QTimer::singleShot(0, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
+        });
+    }
+    windows.commands->Startup(in.options, args.quitAfterStart);
+    return QApplication::exec();
+}
