@@ -14,13 +14,22 @@
 
 namespace {
 
+// Qt notes that no per-user runtime folder exists when run from a build; that
+// is expected here, so only that one remark is dropped.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    if (type == QtWarningMsg && msg.contains("XDG_RUNTIME_DIR"))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, msg)));
+}
+
 int usage()
 {
     std::fprintf(stderr, "usage: gen_assets OUTDIR [--preview PREVIEWDIR]\n");
     return 2;
 }
 
-// Saves each BMP again as a PNG scaled up so that small icons are easy to inspect.
+// Saves each BMP again as a PNG scaled up so that small icons are easy to examine.
 bool writePreviews(const QStringList& pictures, const QString& previewDir)
 {
     if (!QDir().mkpath(previewDir)) {
@@ -52,6 +61,7 @@ int main(int argc, char** argv)
 {
     // Drawing text needs a QGuiApplication; no display is required.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();

@@ -738,9 +738,9 @@ const Effect kEffects[] = {
     {"BGMOVE", 1.0, 0.7, makeBgMove},
     {"BGSTRIKE", 0.7, 0.85, makeBgStrike},
     {"BREAK", 0.45, 0.85, makeBreak},
-    {"CAPZSB", 1.0, 0.75, makeCapZsb},
+    {"CAPZSB", 1.0, 0.6, makeCapZsb},
     {"CHEER", 1.4, 0.8, makeCheer},
-    {"COUNTDN", 0.15, 0.7, makeCountdown},
+    {"COUNTDN", 0.15, 0.6, makeCountdown},
     {"CZMOVE", 0.6, 0.5, makeCzMove},
     {"DEFLECT", 0.5, 0.8, makeDeflect},
     {"DESWARN", 1.2, 0.85, makeDesWarn},
@@ -754,8 +754,8 @@ const Effect kEffects[] = {
     {"MESSAGE", 0.35, 0.65, makeMessage},
     {"NOTRESP", 0.6, 0.7, makeNotResp},
     {"PHASER", 0.8, 0.8, makePhaser},
-    {"PROBE", 0.25, 0.7, makeProbe},
-    {"RED", 1.2, 0.8, makeRed},
+    {"PROBE", 0.25, 0.55, makeProbe},
+    {"RED", 1.2, 0.6, makeRed},
     {"SBDESTRD", 1.5, 0.95, makeSbDestroyed},
     {"SBHIT", 0.4, 0.9, makeSbHit},
     {"SBSHOOT", 0.4, 0.75, makeSbShoot},
@@ -765,9 +765,9 @@ const Effect kEffects[] = {
     {"TORPEDO", 0.7, 0.85, makeTorpedo},
     {"TRACTOR", 1.0, 0.7, makeTractor},
     {"WARNCLOK", 1.2, 0.7, makeWarnClok},
-    {"YELLOW", 1.0, 0.75, makeYellow},
+    {"YELLOW", 1.0, 0.6, makeYellow},
     {"ZDOCK", 0.6, 0.85, makeZDock},
-    {"ZENTER", 0.9, 0.7, makeZEnter},
+    {"ZENTER", 0.9, 0.55, makeZEnter},
     {"ZHIT", 0.5, 0.9, makeZHit},
     {"ZMISS", 0.5, 0.75, makeZMiss},
     {"ZMOVE", 0.4, 0.7, makeZMove},
@@ -794,7 +794,7 @@ std::vector<int16_t> finish(Sound& s, double peak)
     const double gain = peak / maxAbs;
     const long n = s.size();
     const long fadeIn = kRate / 1000, fadeOut = kRate / 100;
-    std::vector<int16_t> out(size_t(n));
+    std::vector<int16_t> out(static_cast<size_t>(n));
     for (long i = 0; i < n; ++i) {
         double v = s.at(i) * gain;
         if (i < fadeIn)
