@@ -1,11 +1,30 @@
 // The settings in force that windows hold in their controls: panel shape, the
-// report boxes of the options window, the boxes of the computer panel. The rules
-// read them from here; the windows show and change them.
+// report boxes of the options window, the boxes of the computer panel and the
+// library computer's options. The rules read them from here; the windows show and
+// change them. The few window-held values the rules must see while a modal window
+// is open (the shield window's mode) live here too.
 #pragma once
 
 #include <string>
 
 namespace qv {
+
+// The library options' choices, numbered as the settings file stores them.
+enum class ShieldLevelOption : int { Maximum = 1, Minimum = 2, EnergySaver = 3 };
+enum class ShieldFrequency : int { Constantly = 1, OnEntrance = 2, NoAutomatic = 3 };
+enum class TorpedoesPerEnemy : int { One = 1, Two = 2, Maximum = 3 };
+enum class SpreadType : int { Random = 1, Even = 2 };
+enum class BaseTorpedoes : int { AllAvailable = 1, Priority = 2, SameAsWarbirds = 3 };
+enum class PhaserRule : int { Kill = 1, Disable = 2 };
+
+// What the shield window works with while it is open. Mode 1 is the question
+// before battle; `Decided` tells whether Accept or Cancel was pressed, so a front
+// end that shows no window gives the old level back.
+struct ShieldWindowState {
+    int Mode = 0;
+    bool Open = false;
+    bool Decided = false;
+};
 
 struct Settings {
     std::string CommandBar = "Tall";  // "Tall" or "Long"
@@ -19,6 +38,52 @@ struct Settings {
     std::string ConfigName = "General";
     // The computer panel's "LRS" box: scan before every navigation.
     bool ComputerLRS = false;
+
+    // The computer panel's "SHE" box (automatic shields) and the hidden box that
+    // remembers its value while "No automatic raising" keeps it disabled.
+    bool ComputerSHE = true;
+    bool ComputerSHEEnabled = true;
+    bool ComputerSHERemembered = true;
+
+    // Library options, "Shields" tab.
+    ShieldLevelOption SheLevel = ShieldLevelOption::Minimum;
+    ShieldFrequency SheFrequency = ShieldFrequency::Constantly;
+    int SheEnergyReserve = 100;  // 0..1000
+    // "Torpedoes" tab.
+    TorpedoesPerEnemy TorZorakis = TorpedoesPerEnemy::One;
+    bool TorSpread = true;
+    SpreadType TorSpreadType = SpreadType::Even;
+    int TorSpreadZorakis = 5;  // the "Situation" number 1..9
+    bool TorZorakiStarbase = true;
+    BaseTorpedoes TorZSBAmount = BaseTorpedoes::AllAvailable;
+    bool TorZSBFireDisabled = true;
+    // "Phasers" tab.
+    PhaserRule PhaKillOrDisable = PhaserRule::Kill;
+    bool PhaZorakiStarbase = false;
+    int PhaZSBEnergyFire = 1000;  // 0..2000
+
+    // Window-held values the rules read.
+    ShieldWindowState ShieldWindow;
+    // The scan window's tractor timer is running: the assimilating vessel holds
+    // the ship, which cannot move or dock.
+    bool TractorTimerRunning = false;
+    // The caption of the status window's enemy light; the status panel starts the
+    // light blinking when it has to change it to " CLOAKED SHIPS".
+    std::string EnemyLightCaption;
 };
+
+// A click on the "SHE" box: the hidden box remembers what the player chose.
+inline void ClickComputerSHE(Settings& s, bool checked) {
+    s.ComputerSHE = checked;
+    s.ComputerSHERemembered = checked;
+}
+
+// Choosing a frequency: "No automatic raising" disables the "SHE" box and clears
+// it; either other choice enables it again with the value it remembered.
+inline void ChooseShieldFrequency(Settings& s, ShieldFrequency f) {
+    s.SheFrequency = f;
+    s.ComputerSHEEnabled = f != ShieldFrequency::NoAutomatic;
+    s.ComputerSHE = s.ComputerSHEEnabled && s.ComputerSHERemembered;
+}
 
 }  // namespace qv

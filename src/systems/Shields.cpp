@@ -1,12 +1,255 @@
 #include "systems/Shields.h"
 
+#include <cmath>
+
+#include "core/Messages.h"
+#include "core/Panel.h"
+#include "core/Sound.h"
+#include "core/Text.h"
 #include "core/Windows.h"
+#include "systems/Displays.h"
+#include "systems/NumberText.h"
 
 namespace qv {
+namespace {
 
-// The shield computer is not fitted yet: the shields stay where the player set them.
-void AutoShields(Game&, int) {}
+bool InShipQuadrant(const GameState& st) {
+    return st.QuadRow >= 1 && st.QuadRow <= 8 && st.QuadCol >= 1 && st.QuadCol <= 8;
+}
 
-void OpenShieldControl(Game& g, int) { g.ui.ShowWindow(frmSHE, true); }
+int QuadrantValue(const GameState& st) { return InShipQuadrant(st) ? st.Galaxy[st.QuadRow][st.QuadCol] : 0; }
+
+double DistanceTo(const GameState& st, int row, int col) {
+    const double dr = row - st.SectorRow, dc = col - st.SectorCol;
+    return std::sqrt(dr * dr + dc * dc);
+}
+
+bool AtLastAttackQuadrant(const GameState& st) { return st.QuadRow == st.LastQuadRow && st.QuadCol == st.LastQuadCol; }
+
+// "* Shields raised to 400 *" and its sound, or the lowering; nothing when equal.
+void ReportChange(Game& g, int old) {
+    const int now = g.st.Shields;
+    if (now > old) {
+        PrintOutput(g, "* Shields raised to" + Str(static_cast<long long>(now)) + " *");
+        PlaySound(g, "SHIELDUP.WAV");
+    } else if (now < old) {
+        PrintOutput(g, "* Shields lowered to" + Str(static_cast<long long>(now)) + " *");
+        PlaySound(g, "SHIELDDN.WAV");
+    }
+}
+
+// Puts a level into the shields out of the whole energy, which the window holds.
+void SetLevel(GameState& st, long long level) {
+    st.Shields = static_cast<int16_t>(level);
+    st.Energy -= st.Shields;
+}
+
+int32_t MaximumLevel(const GameState& st) {
+    const int32_t spare = st.Energy - 100;
+    return spare < st.MaxShields ? spare : st.MaxShields;
+}
+
+}  // namespace
+
+bool EnemyBaseThreat(const GameState& st) {
+    return InShipQuadrant(st) && st.EnemyBase[1] == st.QuadRow && st.EnemyBase[2] == st.QuadCol && st.EnemyBase[0] == 0;
+}
+
+int ShieldThreats(const GameState& st, bool withCloaked) {
+    int n = EnemyBaseThreat(st) ? 1 : 0;
+    for (int s = 1; s <= 10; ++s)
+        if (st.QuadEnemyStrength[s] > 0) ++n;
+    if (withCloaked && InShipQuadrant(st)) n += st.CloakedShips[st.QuadRow][st.QuadCol];
+    return n;
+}
+
+// A weak or lightly guarded enemy starbase counts by its distance alone; ships by
+// their strength, much more when close (within 10 sectors the square term grows).
+int16_t MinimumShields(const GameState& st) {
+    double sum = 0;
+    if (EnemyBaseThreat(st) && (QuadrantValue(st) < 400 || st.EnemyBase[5] < st.EnemyBaseMaxStrength / 2.0)) {
+        const double dist = DistanceTo(st, st.EnemyBase[3], st.EnemyBase[4]);
+        if (dist > 0) sum = 8.0 * Int(110.0 / dist + 35);
+    }
+    for (int s = 10; s >= 1; --s) {
+        const int strength = st.QuadEnemyStrength[s];
+        if (strength <= 0) continue;
+        const double dist = DistanceTo(st, st.QuadEnemies[s][1], st.QuadEnemies[s][2]);
+        sum += 10 + Int(strength / 20.0 * ((10 - dist) * (10 - dist) + 10));
+    }
+    for (int s = 5; s >= 1; --s) {
+        const int strength = st.QuadCloakedStrength[s];
+        if (strength <= 0) continue;
+        const double dist = DistanceTo(st, st.QuadCloaked[s][1], st.QuadCloaked[s][2]);
+        sum += 10 + Int(strength / 18.0 * ((10 - dist) * (10 - dist) + 10));
+    }
+    const long long result = Int(sum / 50) * 50 + 100;
+    return static_cast<int16_t>(result > 32767 ? 32767 : result);
+}
+
+void AutoShieldLevel(Game& g) {
+    GameState& st = g.st;
+    if (st.Docked) {
+        MessageBox(g, kMsgAlways, "Shields can not be raised inside the starbase!");
+        return;
+    }
+    const int reserve = g.opt.SheEnergyReserve;
+    double level = 0;
+    switch (g.opt.SheLevel) {
+        case ShieldLevelOption::Maximum: level = st.MaxShields; break;
+        case ShieldLevelOption::Minimum: level = MinimumShields(st); break;
+        case ShieldLevelOption::EnergySaver:
+            level = MinimumShields(st);
+            if (level > st.Energy - reserve) level = 0;
+            break;
+    }
+    if (level > st.MaxShields) level = st.MaxShields;
+    if (level > st.Energy - reserve) level = RoundEven(static_cast<double>(st.Energy) - reserve);
+    if (level < 0) level = 0;
+    SetLevel(st, static_cast<long long>(level));
+}
+
+// The computer keeps out of it while the player's own setting stands, while
+// docked, and when its eyes (the short range scanners), its hands (shield
+// control) or itself are damaged; then the player hears once that it did not act.
+void AutoShields(Game& g, int entering) {
+    GameState& st = g.st;
+    if (entering && !AtLastAttackQuadrant(st)) st.AutoShieldsArmed = kTrue;
+    const ShieldFrequency f = g.opt.SheFrequency;
+    if (f == ShieldFrequency::NoAutomatic || !g.opt.ComputerSHE) return;
+    if (!entering && f == ShieldFrequency::OnEntrance) return;
+    if (st.ShieldsManual || st.Docked) return;
+    if (st.SystemDamage[2] > 0 || st.SystemDamage[6] > 0 || st.SystemDamage[8] > 0) {
+        if (st.AutoShieldsArmed) {
+            PlaySound(g, "NOTRESP.WAV");
+            st.AutoShieldsArmed = kFalse;
+        }
+        return;
+    }
+    st.AutoShieldsArmed = kTrue;
+    const int old = st.Shields;
+    st.Energy += st.Shields;
+    if (ShieldThreats(st, true) <= 0)
+        SetLevel(st, old);
+    else
+        AutoShieldLevel(g);
+    if (st.Shields != old) PrintOutput(g, "");
+    ReportChange(g, old);
+    RepaintGauges(g);
+}
+
+void DropShields(Game& g) {
+    GameState& st = g.st;
+    if (st.Shields == 0 || st.SystemDamage[8] + st.SystemDamage[6] != 0) return;
+    PrintOutput(g, "Shields have been lowered by the computer.");
+    PlaySound(g, "SHIELDDN.WAV");
+    st.Energy += st.Shields;
+    st.Shields = 0;
+    RepaintGauges(g);
+}
+
+bool ShieldControlOpen(Game& g, int mode) {
+    GameState& st = g.st;
+    if (mode == 0 && st.Docked) {
+        MessageBox(g, kMsgAlways, "Shields can not be raised inside the starbase!");
+        return false;
+    }
+    RepaintGauges(g);
+    const int old = st.Shields;
+    st.Energy += st.Shields;
+    st.Shields = 0;
+    const bool noMinimum = ShieldThreats(st, false) <= 0 || mode == 1 || st.SystemDamage[2] > 0 || st.SystemDamage[8] > 0;
+    st.ShieldSettings[0] = old;
+    st.ShieldSettings[1] = noMinimum ? kTrue : kFalse;
+    g.opt.ShieldWindow = {mode, true, false};
+    return true;
+}
+
+ShieldAccept ShieldControlAccept(Game& g, const std::string& levelText) {
+    GameState& st = g.st;
+    if (!g.opt.ShieldWindow.Open || g.opt.ShieldWindow.Decided) return ShieldAccept::NotOpen;
+    const std::optional<double> value = ParseNumber(ShieldTextCorrected(st, levelText));
+    if (!value) return ShieldAccept::NotANumber;
+    g.opt.ShieldWindow.Decided = true;
+    g.ui.HideWindow(frmSHE);
+    const long long level = RoundEvenInt(*value);
+    if (st.Energy - level < 0) {
+        SetLevel(st, st.ShieldSettings[0]);
+        return ShieldAccept::Refused;
+    }
+    SetLevel(st, level);
+    return ShieldAccept::Done;
+}
+
+void ShieldControlCancel(Game& g) {
+    if (!g.opt.ShieldWindow.Open || g.opt.ShieldWindow.Decided) return;
+    g.opt.ShieldWindow.Decided = true;
+    g.ui.HideWindow(frmSHE);
+    SetLevel(g.st, g.st.ShieldSettings[0]);
+}
+
+void ShieldControlClose(Game& g) {
+    if (!g.opt.ShieldWindow.Open) return;
+    ShieldControlCancel(g);  // a window closed without a choice keeps the old level
+    g.opt.ShieldWindow.Open = false;
+    GameState& st = g.st;
+    const int old = st.ShieldSettings[0];
+    PrintOutput(g, "");
+    if (st.Shields == old) PrintOutput(g, "* Shields unchanged *");
+    ReportChange(g, old);
+    if (st.Shields != old) st.ShieldsManual = kTrue;
+    RepaintGauges(g);
+}
+
+void ShieldControl(Game& g, int mode) {
+    if (!ShieldControlOpen(g, mode)) return;
+    g.ui.ShowWindow(frmSHE, true);
+    ShieldControlClose(g);
+}
+
+void OpenShieldControl(Game& g, int mode) { ShieldControl(g, mode); }
+
+bool ShieldMinimumOffered(const GameState& st) { return st.ShieldSettings[1] == 0; }
+
+std::string ShieldInitialText(const GameState& st) { return Trim(static_cast<long long>(st.ShieldSettings[0])); }
+
+// The window's texts pass through its change rule, as setting txtShields does.
+std::string ShieldMaximumText(const GameState& st) {
+    return ShieldTextCorrected(st, Trim(static_cast<long long>(MaximumLevel(st))));
+}
+
+std::string ShieldHalfText(const GameState& st) {
+    return ShieldTextCorrected(st, Trim(RoundEvenInt(MaximumLevel(st) / 2.0)));
+}
+
+// Works the automatic level out of the whole energy and gives it straight back.
+std::string ShieldMinimumText(Game& g) {
+    g.st.Shields = 0;
+    AutoShieldLevel(g);
+    g.st.Energy += g.st.Shields;
+    return Trim(static_cast<long long>(g.st.Shields));
+}
+
+std::string ShieldTextCorrected(const GameState& st, const std::string& text) {
+    const std::optional<double> v = ParseNumber(text);
+    if (!v) return text;
+    if (*v > st.MaxShields) return Trim(static_cast<long long>(st.MaxShields));
+    if (*v < 0) return "0";
+    return text;
+}
+
+double ShieldBarPercent(const GameState& st, double level) {
+    return st.MaxShields > 0 ? level / st.MaxShields * 100 : 0;
+}
+
+int ShieldDragLineTop(const GameState& st, double level, int barHeight) {
+    const double f = st.MaxShields > 0 ? level / st.MaxShields : 0;
+    return static_cast<int>(barHeight - (f * (barHeight - 180) + 140));
+}
+
+int ShieldLevelAtDrop(const GameState& st, int y, int barHeight) {
+    if (barHeight <= 180) return 0;
+    return static_cast<int>(Int(static_cast<double>(barHeight - y) * st.MaxShields / (barHeight - 180) - 185));
+}
 
 }  // namespace qv

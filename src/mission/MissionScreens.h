@@ -1,0 +1,57 @@
+// What the main menu, the difficulty window and the background window hold while the
+// program runs, kept in the rules so the windows and the console share one copy:
+// the captains' name lists, the menu's bars and debug panel, the bonus-level
+// animation, and the lines of the scrolling briefing. The front end owns one
+// MissionScreens for the program's lifetime and passes it to the functions that
+// need it; the windows only show what is here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "persist/Names.h"
+
+namespace qv {
+
+// The scrolling briefing of the background window: one entry per label, the list
+// always ending with an empty label (the next one to be written).
+struct BriefingScroll {
+    std::vector<std::string> Lines{""};
+    bool Running = false;          // the show is on (the window is up, modally)
+    bool BlackBackground = false;  // the window shows black, its picture hidden
+};
+
+struct MenuState {
+    // Bars as the windows hold them: skill = 11 - SkillBar, length = LengthMax - LengthBar + 1.
+    int SkillBar = 10;
+    bool SkillBarEnabled = true;
+    int LengthBar = 3;
+    int LengthMax = 3;  // 9 with "Length Increase"
+
+    // The hidden access-code box of the debug mode.
+    bool CodeBoxVisible = false;
+    std::string CodeTyped;       // never shown: the box shows one "*" per character
+    bool DebugPanelVisible = false;
+    bool LengthIncrease = false;
+    int TechSpinner = 3;         // the label beside the spin button, 1..9
+
+    // The bonus-level animation.
+    bool BreakTimerOn = false;
+    int BreakInterval = 100;     // ms
+    bool HandVisible = false;
+    int HandTop = 2100;          // twips
+    bool HandArrived = false;
+    bool BrokenShowing = false;  // the broken bar: skill 20 is chosen
+    std::string SkillLabel = "1";
+
+    // The technology level remembered at the last new mission.
+    int RememberedTech = 0;
+};
+
+struct MissionScreens {
+    CaptainNames Names;
+    MenuState Menu;
+    BriefingScroll Briefing;
+};
+
+}  // namespace qv

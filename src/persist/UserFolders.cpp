@@ -1,0 +1,62 @@
+#include "persist/UserFolders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "core/Constants.h"
+#include "core/Text.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+std::string HomeFolder() {
+    std::string home = Env("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+// XDG asks that a relative value be ignored.
+std::string XdgBase(const char* var, const char* fallbackBelowHome) {
+    std::string v = Env(var);
+    if (!v.empty() && v[0] == '/') return v;
+    return InFolder(HomeFolder(), fallbackBelowHome);
+}
+
+std::string Made(const std::string& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return folder;
+}
+
+std::string UserFolder(const char* belowHome, const char* xdgVar, const char* xdgFallback) {
+    std::string root = Env("QUARVESK_HOME");
+    if (!root.empty()) return Made(InFolder(root, belowHome));
+    return Made(InFolder(XdgBase(xdgVar, xdgFallback), "quarvesk"));
+}
+
+}  // namespace
+
+std::string ConfigFolder() { return UserFolder("config", "XDG_CONFIG_HOME", ".config"); }
+std::string DataFolder() { return UserFolder("data", "XDG_DATA_HOME", ".local/share"); }
+std::string SettingsFile() { return InFolder(ConfigFolder(), "QUARVESK.INI"); }
+
+std::string FindFileNoCase(const std::string& folder, const std::string& name) {
+    const std::string exact = InFolder(folder, name);
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec))
+        if (EqualsNoCase(it->path().filename().string(), name)) return InFolder(folder, it->path().filename().string());
+    return exact;
+}
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+// The player's own folders: settings in the config folder, saved games and other
+// files the player makes in the data folder. One variable, QUARVESK_HOME, moves both
+// under one root (the tests point it at a fresh folder so they never touch a real
+// player's files); otherwise the desktop's usual places are used.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// $QUARVESK_HOME/config, else $XDG_CONFIG_HOME/quarvesk, else ~/.config/quarvesk;
+// created when missing (a folder that cannot be created is still returned, and the
+// files in it then fail with a message of their own).
+std::string ConfigFolder();
+// $QUARVESK_HOME/data, else $XDG_DATA_HOME/quarvesk, else ~/.local/share/quarvesk.
+std::string DataFolder();
+// The settings file, QUARVESK.INI in the config folder.
+std::string SettingsFile();
+
+// The path of `name` in `folder`, matched without regard to case as players'
+// file names always were; folder + name when nothing matches.
+std::string FindFileNoCase(const std::string& folder, const std::string& name);
+
+}  // namespace qv

@@ -1,0 +1,117 @@
+#include "systems/Damage.h"
+
+#include <cmath>
+
+#include "core/Messages.h"
+#include "core/Panel.h"
+#include "core/Queries.h"
+#include "core/Text.h"
+#include "core/Windows.h"
+#include "systems/Displays.h"
+#include "tactical/ScanCycle.h"
+
+namespace qv {
+namespace {
+
+bool AllSystemsDestroyed(const GameState& st) {
+    for (int s = 1; s <= 8; ++s)
+        if (!SystemDestroyed(st, s)) return false;
+    return true;
+}
+
+// Severity 100..149 for a random system: each full hundred beyond the shields.
+int HeavySeverity(Game& g) { return static_cast<int>(Int(g.rng.Next() * 50 + 100)); }
+
+int16_t ClampShort(long long v) {
+    if (v < -32768) return -32768;
+    if (v > 32767) return 32767;
+    return static_cast<int16_t>(v);
+}
+
+}  // namespace
+
+// The 50 points after the shields are a last reserve: a hit that only reaches
+// into it does no damage. Every further 100 points give one certain damage, and
+// what is left over a chance of one in proportion. When the short range scanners
+// are hit the scan runs at once, so the player sees what is left of the picture.
+void TakeHit(Game& g, int hit) {
+    GameState& st = g.st;
+    long long shields = static_cast<long long>(st.Shields) - hit;
+    if (shields < 0) {
+        shields += 50;
+        if (shields > 0) {
+            PrintOutput(g, "Only minor damage!");
+            shields = 0;
+        }
+        auto afterDamage = [&](int system) {
+            if (system != 2) return true;
+            st.Shields = ClampShort(shields);
+            SRS(g);
+            return st.GameInProgress != 0;
+        };
+        while (shields < 0) {
+            if (shields < -99 && !afterDamage(DamageSystem(g, HeavySeverity(g), 0))) return;
+            const float r = g.rng.Next();
+            if (r < static_cast<double>(-shields) / 100.0) {
+                if (!afterDamage(DamageSystem(g, HeavySeverity(g), 0))) return;
+            } else if (hit < 150) {
+                PrintOutput(g, "The hit missed all critical systems!");
+            }
+            shields += 100;
+        }
+        shields = 0;
+    }
+    st.Shields = ClampShort(shields);
+    RepaintGauges(g);
+    RepaintStatusLine(g);
+}
+
+int DamageSystem(Game& g, int severity, int system) {
+    GameState& st = g.st;
+    const long long hundredths = RoundEvenInt(severity + Int(g.rng.Next() * 50 - 25));
+    const float amount = static_cast<float>(hundredths < 1 ? 1 : hundredths) / 100.0f;
+    if (AllSystemsDestroyed(st)) {
+        st.SystemDamage[0] += amount;
+        if (st.SystemDamage[0] >= 7) ShipDestroyedEnd(g);
+        return 0;
+    }
+    int n;
+    do n = static_cast<int>(Int(g.rng.Next() * 8)) + 1;
+    while (SystemDestroyed(st, n));
+    if (system >= 1 && system <= 8 && !SystemDestroyed(st, system)) n = system;
+
+    st.SystemDamage[n] += amount;
+    if (st.SystemDamage[n] >= 7)
+        LogAndShow(g, kMsgSystemDestroyed, st.SystemNames[n] + " destroyed!");
+    else
+        PrintOutput(g, st.SystemNames[n] + " damaged!");
+    if (n == 8) g.ui.HideWindow(frmCOM);
+
+    RefreshDamageReport(g);
+    RepaintGeneralReport(g);
+    RepaintStatusLine(g);
+    RepaintCommandButtons(g);
+    return n;
+}
+
+DamageReportRows DamageReport(const GameState& st) {
+    DamageReportRows rows;
+    const bool controlOut = SystemDamaged(st, 7);
+    for (int s = 1; s <= 8; ++s) {
+        DamageReportRow& r = rows[s];
+        const float d = st.SystemDamage[s];
+        r.caption = Trim(static_cast<long long>(s)) + " ";
+        r.name = st.SystemNames[s];
+        r.visible = !SystemDestroyed(st, s);
+        r.raised = d > 0;
+        if (controlOut)
+            r.damage = d > 0 ? "??? days" : "0";
+        else
+            r.damage = d > 0 ? TrimSingle(d) + " days" : TrimSingle(d);
+    }
+    return rows;
+}
+
+void RefreshDamageReport(Game& g) { g.ui.RepaintWindow(frmDamageReport); }
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#include "systems/Displays.h"
+
+#include "core/Messages.h"
+#include "core/Windows.h"
+
+namespace qv {
+
+void RepaintGauges(Game& g) { g.ui.RepaintWindow(frmBars); }
+void RepaintStatusLine(Game& g) { g.ui.RepaintWindow(frmStatus); }
+void RepaintGeneralReport(Game& g) { g.ui.RepaintWindow(frmGeneralReport); }
+void RepaintEnemyReport(Game& g) { g.ui.RepaintWindow(frmZorakiReport); }
+
+void RepaintCommandButtons(Game& g) {
+    g.ui.RepaintWindow(frmCommands);
+    g.ui.RepaintWindow(frmCOM);
+}
+
+void LogAndShow(Game& g, int number, const std::string& text) {
+    const bool switchedOff = number >= 0 && number <= 16 && g.st.MessageFlags[number] == -1;
+    if (!switchedOff) PrintOutput(g, text);
+    MessageBox(g, number, text);
+}
+
+}  // namespace qv

@@ -1,0 +1,97 @@
+#include "core/Constants.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/Fixture.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConstantsTest : public GameTest {
+protected:
+    // A program folder of our own holding the given aliens.txt (none when null).
+    std::string Folder(const char* aliens) {
+        fs::path dir = fs::temp_directory_path() /
+                       (std::string("qv-consts-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (aliens) std::ofstream(dir / "aliens.txt", std::ios::binary) << aliens;
+        return dir.string();
+    }
+};
+
+TEST_F(ConstantsTest, TablesHoldTheirFixedValues) {
+    EXPECT_EQ(g.st.SystemNames[1], "Warp engines");
+    EXPECT_EQ(g.st.SystemNames[5], "Photon/Probe tubes");
+    EXPECT_EQ(g.st.SystemNames[8], "Library computer");
+    EXPECT_EQ(g.st.ShieldColours[1], RGB(255, 0, 0));
+    EXPECT_EQ(g.st.ShieldColours[4], RGB(0, 160, 0));
+    EXPECT_EQ(g.st.ShieldColours[6], RGB(128, 0, 255));
+    EXPECT_EQ(g.st.RomanNumerals[4], "IV");
+    EXPECT_EQ(g.st.RomanNumerals[12], "XII");
+    EXPECT_EQ(g.st.StarTypes[3], "Binary System");
+    EXPECT_EQ(g.st.StarTypes[4], "Binary System");
+    EXPECT_EQ(g.st.StarTypes[6], "Flaring Yellow Sun");
+    EXPECT_FLOAT_EQ(g.st.EnergyRates[1], 0.5f);
+    EXPECT_FLOAT_EQ(g.st.EnergyRates[3], 0.1f);
+    EXPECT_EQ(g.st.PlanetColours[1], 14);
+    EXPECT_EQ(g.st.PlanetColours[11], 12);
+    EXPECT_EQ(g.st.PlanetDescriptions[0][6], "   This planet is very young");
+    EXPECT_EQ(g.st.PlanetDescriptions[1][6], "   (less than a billion yrs)");
+    EXPECT_EQ(g.st.PlanetDescriptions[1][14], "   ");
+    EXPECT_EQ(g.st.GameTitle, "Quarvesk");
+    EXPECT_EQ(g.st.AssimilatorName, "BadGuy");
+    EXPECT_EQ(g.st.EnemyName, "Zoraki");
+}
+
+TEST_F(ConstantsTest, ShippedAlienNamesLoadWithoutComplaint) {
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_FALSE(g.st.AlienNames[1].empty());
+    EXPECT_FALSE(g.st.AlienNames[40].empty());
+}
+
+TEST_F(ConstantsTest, EachLineIsOneNameCommasAndBlankLinesIncluded) {
+    g.ProgramFolder = Folder("Alpha, the Elder\r\n\"Quoted\"\n\nDelta\n");
+    LoadArrayConsts(g);
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_EQ(g.st.AlienNames[1], "Alpha, the Elder");
+    EXPECT_EQ(g.st.AlienNames[2], "\"Quoted\"");
+    EXPECT_EQ(g.st.AlienNames[3], "");
+    EXPECT_EQ(g.st.AlienNames[4], "Delta");
+    EXPECT_EQ(g.st.AlienNames[5], "");
+}
+
+TEST_F(ConstantsTest, MissingFileIsReportedAndStartUpGoesOn) {
+    std::string dir = Folder(nullptr);
+    g.ProgramFolder = dir;
+    shell.answers = {kIgnore};
+    LoadArrayConsts(g);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    const std::string& text = shell.messages[0].text;
+    EXPECT_NE(text.find("Procedure: QVMAIN : LoadArrayConsts"), std::string::npos);
+    EXPECT_NE(text.find("Additional Information: " + dir + "/aliens.txt 0"), std::string::npos);
+    EXPECT_NE(text.find("Error: File not found"), std::string::npos);
+    EXPECT_EQ(g.st.AlienNames[1], "");
+    // The tables before the names were filled all the same.
+    EXPECT_EQ(g.st.StarTypes[7], "Blue Giant");
+}
+
+TEST_F(ConstantsTest, LinesBeyondTheTableAreIgnored) {
+    std::string many;
+    for (int i = 1; i <= 300; ++i) many += "Race" + std::to_string(i) + "\n";
+    g.ProgramFolder = Folder(many.c_str());
+    LoadArrayConsts(g);
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_EQ(g.st.AlienNames[255], "Race255");
+}
+
+TEST(InFolder, AddsTheSeparatorOnlyWhenMissing) {
+    EXPECT_EQ(InFolder("/opt/q", "aliens.txt"), "/opt/q/aliens.txt");
+    EXPECT_EQ(InFolder("/opt/q/", "aliens.txt"), "/opt/q/aliens.txt");
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,202 @@
+// The command panel and the message windows as a player meets them: real widgets,
+// found by their names, pressed with real key and mouse events.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/Game.h"
+#include "core/Messages.h"
+#include "core/Startup.h"
+#include "core/Windows.h"
+#include "ui/FrmCommands.h"
+#include "ui/FrmQuiet.h"
+#include "ui/QtShell.h"
+#include "ui/Twips.h"
+#include "ui/WindowSet.h"
+
+using namespace qv;
+using namespace qv::ui;
+
+namespace {
+
+// Runs `check` on the modal window once it is up, then lets `close` end it.
+void WhenModal(std::function<void(QWidget*)> check) {
+    QTimer::singleShot(50, [check] {
+        QWidget* w = QApplication::activeModalWidget();
+        check(w);
+    });
+}
+
+}  // namespace
+
+class CommandsUi : public QObject {
+    Q_OBJECT
+    QtShell* shell = nullptr;
+    Game* game = nullptr;
+    WindowSet windows;
+
+    QWidget* Win(int id) { return shell->Window(id); }
+
+private slots:
+    void initTestCase() {
+        shell = new QtShell;
+        game = new Game(*shell, 1);
+        game->ProgramFolder = qEnvironmentVariable("QV_BIN_DIR").toStdString();
+        StartupInputs in;
+        in.seed = 1;
+        StartupRules(*game, in);
+        windows = CreateWindows(*game, *shell);
+        windows.commands->Startup(StartOptions{}, true);
+        game->st.SensorRange = 1;
+        game->st.QuadRow = 4;
+        game->st.QuadCol = 4;
+        game->st.Galaxy[4][5] = 207;
+        for (auto& row : game->st.KnownGalaxy)
+            for (auto& v : row) v = -1;
+    }
+
+    void startupShowsThePanelAndItsWindows() {
+        for (int id : {frmCommands, frmOutput, frmSRS, frmStatus, frmGalaxy, frmBars, frmInfo, frmCOM, frmBackground})
+            QVERIFY2(Win(id) && Win(id)->isVisible(), WindowName(id));
+        for (int id = 1; id <= kWindowCount; ++id) {
+            QVERIFY(Win(id));
+            QCOMPARE(Win(id)->objectName(), QString(WindowName(id)));
+            QCOMPARE(Win(id)->property("tag").toString(), QString::number(id));
+        }
+        QVERIFY(!Win(frmNAV)->isVisible());
+        QCOMPARE(Win(frmCommands)->windowTitle(), QString("Commands"));
+        QCOMPARE(Win(frmOutput)->windowTitle(), QString("Output"));
+    }
+
+    void tallPanelIsFiveRowsOfThree() {
+        auto* nav = Win(frmCommands)->findChild<QPushButton*>("cmdNAV");
+        auto* help = Win(frmCommands)->findChild<QPushButton*>("cmdHelp");
+        auto* options = Win(frmCommands)->findChild<QPushButton*>("cmdOptions");
+        QVERIFY(nav && help && options);
+        QCOMPARE(nav->size(), TwSize(615, 315));
+        QCOMPARE(options->width(), Tw(735));
+        QCOMPARE(help->y(), 4 * Tw(315));
+        QCOMPARE(Win(frmCommands)->height(), 5 * Tw(315));
+        windows.commands->LayOut("Long");
+        QCOMPARE(help->y(), 0);
+        QCOMPARE(Win(frmCommands)->height(), Tw(315));
+        QCOMPARE(help->x() + help->width(), Win(frmCommands)->width());
+        windows.commands->LayOut("Tall");
+    }
+
+    void keyThreeScansThenSaysItWasJustDone() {
+        QWidget* panel = Win(frmCommands);
+        auto* list = Win(frmOutput)->findChild<QListWidget*>("lstOutput");
+        QTest::keyClick(panel, '3');
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QString("* Long Range Scan *"));
+        QCOMPARE(game->st.KnownGalaxy[4][5], 207);
+        QString shown;
+        WhenModal([&shown](QWidget* w) {
+            QVERIFY(w);
+            QCOMPARE(w->objectName(), QString("frmQuiet"));
+            shown = w->findChild<QLabel*>("lblMessage")->text();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        QTest::keyClick(panel, '3');
+        QCOMPARE(shown, QString("You have just completed a Long Range Scan!"));
+        QCOMPARE(list->count(), 1);
+    }
+
+    void upperMDoesNothingLowerMOpensTheMenu() {
+        QWidget* panel = Win(frmCommands);
+        QTest::keyClick(panel, 'M');
+        QVERIFY(!Win(frmMenu)->isVisible());
+        QString opened;
+        WhenModal([&opened](QWidget* w) {
+            QVERIFY(w);
+            opened = w->objectName();
+            static_cast<QDialog*>(w)->reject();
+        });
+        QTest::keyClick(panel, 'm');
+        QCOMPARE(opened, QString("frmMenu"));
+        // Closing the menu restores the windows that were showing.
+        QVERIFY(Win(frmOutput)->isVisible());
+        QVERIFY(Win(frmSRS)->isVisible());
+    }
+
+    void damagedSystemsColourTheirButtonsAndDestroyedOnesHide() {
+        auto* lrs = Win(frmCommands)->findChild<QPushButton*>("cmdLRS");
+        auto* pha = Win(frmCommands)->findChild<QPushButton*>("cmdPHA");
+        game->st.SystemDamage[3] = 1.5f;
+        game->st.SystemDamage[4] = 7;
+        windows.commands->Refresh();
+        QVERIFY(lrs->palette().color(QPalette::ButtonText) != QColor(Qt::black));
+        QVERIFY(!pha->isVisibleTo(Win(frmCommands)));
+        const size_t before = game->log.Size();
+        QTest::mouseClick(lrs, Qt::LeftButton);
+        QCOMPARE(game->log.Size(), before);  // refused
+        game->st.SystemDamage[3] = 0;
+        game->st.SystemDamage[4] = 0;
+        windows.commands->Refresh();
+        QCOMPARE(lrs->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        QVERIFY(pha->isVisibleTo(Win(frmCommands)));
+    }
+
+    void clickOutsideTheButtonsExplains() {
+        windows.commands->LayOut("Long");
+        windows.commands->setFixedSize(windows.commands->width() + 40, windows.commands->height());
+        QString shown;
+        WhenModal([&shown](QWidget* w) {
+            QVERIFY(w);
+            shown = w->findChild<QLabel*>("lblMessage")->text();
+            QTest::keyClick(w, 'o');
+        });
+        QTest::mouseClick(windows.commands, Qt::LeftButton, {}, QPoint(windows.commands->width() - 5, 5));
+        QCOMPARE(shown, QString("That system was destroyed.\nTo get it back, you need to dock at a starbase."));
+        windows.commands->LayOut("Tall");
+    }
+
+    void ownWindowLaysOutButtonsAndAnswersLetters() {
+        FrmQuiet* quiet = Win(frmOutput)->window()->findChild<FrmQuiet*>();
+        if (!quiet) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* q = qobject_cast<FrmQuiet*>(w)) quiet = q;
+        }
+        QVERIFY(quiet);
+        quiet->PrepareMessageWindow("Hi", kButtonsAbortRetryIgnore);
+        const int bw = Tw(1152), gap = Tw(120);
+        QCOMPARE(quiet->width(), 3 * (bw + gap) + gap);  // three buttons widen a short text
+        QPushButton* abort = quiet->cmdButton[kAbort];
+        QPushButton* ignore = quiet->cmdButton[kIgnore];
+        QVERIFY(abort && ignore);
+        QCOMPARE(abort->x(), quiet->width() / 2 - 3 * bw / 2 - Tw(60) * 3);
+        QCOMPARE(ignore->x(), abort->x() + 2 * (bw + gap));
+        quiet->ClearMessageWindow();
+
+        int answer = 0;
+        WhenModal([](QWidget* w) {
+            QTest::keyClick(w, 'o');  // no OK button: nothing
+            QTest::keyClick(w, 'n');
+        });
+        answer = MessageQuery(*game, kMsgAlways, "Proceed?", kButtonsYesNo);
+        QCOMPARE(answer, static_cast<int>(kNo));
+
+        WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        answer = MessageQuery(*game, kMsgAlways, "Proceed?", kButtonsYesNoCancel);
+        QCOMPARE(answer, static_cast<int>(kCancel));
+    }
+
+    void iconMovesTheTextRight() {
+        FrmQuiet* quiet = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* q = qobject_cast<FrmQuiet*>(w)) quiet = q;
+        QVERIFY(quiet);
+        quiet->PrepareMessageWindow("Raise shields?", kButtonsYesNo + kIconQuestion);
+        QCOMPARE(quiet->lblMessage->x(), Tw(120) + Tw(480) + Tw(120));
+        QCOMPARE(game->st.MessageIcon, 1);
+        quiet->ClearMessageWindow();
+        game->st.MessageIcon = -1;
+    }
+};
+
+QTEST_MAIN(CommandsUi)
+#include "commands_ui.moc"
