@@ -1,49 +1,55 @@
 #include "ui/FrmGalaxy.h"
 
-#include <QGridLayout>
+#include <QPainter>
+#include <qdrawutil.h>
 
 #include "core/Text.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
+namespace {
+
+constexpr int kCellW = 480, kCellH = 300, kGap = 15;
+
+}  // namespace
 
 FrmGalaxy::FrmGalaxy(Game& g, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
     setObjectName("frmGalaxy");
     setWindowTitle("Galactic Record");
-    auto* grid = new QGridLayout(this);
-    grid->setSpacing(1);
-    grid->setContentsMargins(2, 2, 2, 2);
+    setFixedSize(Tw(kGap) + 8 * Tw(kCellW + kGap), Tw(kGap) + 8 * Tw(kCellH + kGap));
     QFont f("Courier New", 9);
     f.setBold(true);
-    for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 8; ++c) {
-            auto* l = new QLabel(this);
-            l->setObjectName(QString("pnlQuad%1").arg((r - 1) * 8 + (c - 1)));
-            l->setAlignment(Qt::AlignCenter);
-            l->setFont(f);
-            l->setFrameShape(QFrame::Panel);
-            l->setFrameShadow(QFrame::Raised);
-            l->setAutoFillBackground(true);
-            l->setMinimumSize(TwSize(480, 300));
-            grid->addWidget(l, r - 1, c - 1);
-            cell[r][c] = l;
-        }
-    Refresh();
+    setFont(f);
 }
 
-void FrmGalaxy::Refresh() {
-    const QColor normal = palette().color(QPalette::Button);
-    const QColor lit = palette().color(QPalette::Light);
+QRect FrmGalaxy::CellRect(int row, int col) const {
+    return {Tw(kGap) + (col - 1) * Tw(kCellW + kGap), Tw(kGap) + (row - 1) * Tw(kCellH + kGap), Tw(kCellW),
+            Tw(kCellH)};
+}
+
+QString FrmGalaxy::CellText(int row, int col) const {
+    int v = g_.st.KnownGalaxy[row][col];
+    return v < 0 ? QString() : QString::fromStdString(Padded3(v));
+}
+
+QColor FrmGalaxy::CellColour(int row, int col) const {
+    switch (g_.view.GalaxyBack[row][col]) {
+        case CellBack::Red: return PaletteColour(4);
+        case CellBack::Highlight: return palette().color(QPalette::Light);
+        default: return palette().color(QPalette::Button);
+    }
+}
+
+void FrmGalaxy::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c) {
-            QLabel* l = cell[r][c];
-            int v = g_.st.KnownGalaxy[r][c];
-            l->setText(v < 0 ? "" : QString::fromStdString(Padded3(v)));
-            QPalette p = l->palette();
-            CellBack b = g_.view.GalaxyBack[r][c];
-            p.setColor(QPalette::Window, b == CellBack::Red ? PaletteColour(4) : b == CellBack::Highlight ? lit : normal);
-            l->setPalette(p);
+            QRect cell = CellRect(r, c);
+            QBrush fill(CellColour(r, c));
+            qDrawShadePanel(&p, cell, palette(), false, 1, &fill);
+            p.drawText(cell, Qt::AlignCenter, CellText(r, c));
         }
 }
 

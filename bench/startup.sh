@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Start-up time of the game against a bare Qt program showing one window, run side
+# by side, alternately, under the same display; then the CPU an idle game uses.
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+set -u
+build=${1:-build}
+runs=${2:-20}
+game="$build/bin/quarvesk"
+bare="$build/bin/bare_window"
+for p in "$game" "$bare"; do [ -x "$p" ] || { echo "missing $p (build first)"; exit 1; }; done
+
+if [ -z "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+  export DISPLAY=:77
+  Xvfb :77 -screen 0 1280x800x24 >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null' EXIT
+  sleep 1
+fi
+export QUARVESK_HOME=$(mktemp -d)
+
+now() { date +%s%N; }
+run_ms() { local t0 t1; t0=$(now); "$@" >/dev/null 2>&1; t1=$(now); echo $(( (t1 - t0) / 1000 )); }
+
+"$game" --quit-after-start /NOPIC >/dev/null 2>&1  # warm the file cache
+"$bare" >/dev/null 2>&1
+gt=(); bt=()
+for i in $(seq "$runs"); do
+  gt+=("$(run_ms "$game" --quit-after-start)")
+  bt+=("$(run_ms "$bare")")
+done
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+gmed=$(median "${gt[@]}"); bmed=$(median "${bt[@]}")
+echo "start-up, median of $runs alternate runs: game ${gmed} us, bare Qt window ${bmed} us"
+awk -v g="$gmed" -v b="$bmed" 'BEGIN { printf "ratio game / bare: %.2f (target: at most 1.50)\n", g / b }'
+
+# Idle CPU: start the game, let it settle, then count its CPU ticks over 5 seconds.
+"$game" /NOPIC >/dev/null 2>&1 &
+pid=$!
+sleep 3
+ticks() { awk '{ print $14 + $15 }' /proc/$pid/stat; }
+t0=$(ticks); sleep 5; t1=$(ticks)
+kill $pid 2>/dev/null
+echo "idle CPU over 5 s: $((t1 - t0)) clock ticks ($(getconf CLK_TCK) a second)"
