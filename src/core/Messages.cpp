@@ -83,6 +83,8 @@ int MessageQuery(Game& g, int number, const std::string& text, int buttons) {
 
 int ShowWaitMessage(Game& g, bool show, const std::string& text) { return g.ui.ShowWaitMessage(show, text); }
 
+void WaitForMessageWindow(Game& g) { g.ui.WaitForMessageWindow(); }
+
 ButtonRow ButtonsFor(int buttons) {
     ButtonRow r;
     auto set = [&r](std::initializer_list<int> a, int cancel) {

@@ -51,6 +51,10 @@ int MessageQuery(Game& g, int number, const std::string& text, int buttons = 0);
 // Lets the rules show and hide the one-line notice; returns 0 or an error number.
 int ShowWaitMessage(Game& g, bool show, const std::string& text = "");
 
+// Lets events run until the own message window is no longer showing, so a planet's
+// message script does not run on while a message is open.
+void WaitForMessageWindow(Game& g);
+
 // The buttons of the game's own message window for a style code: answer codes from
 // left to right, and the answer Escape gives (0 for none).
 struct ButtonRow {

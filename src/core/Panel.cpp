@@ -259,6 +259,12 @@ void RecordWindowVisibility(Game& g) {
     for (int id = 1; id <= kWindowCount; ++id) g.st.WindowWasVisible[id] = g.ui.IsVisible(id) ? kTrue : kFalse;
 }
 
+void HideAllWindows(Game& g) {
+    RecordWindowVisibility(g);
+    for (int id = 1; id <= kWindowCount; ++id)
+        if (id != frmBackground) g.ui.HideWindow(id);
+}
+
 void RestoreWindows(Game& g) {
     for (int id = kWindowCount; id >= 1; --id) {
         if (id == frmMenu) continue;

@@ -65,6 +65,9 @@ void RunCommand(Game& g, Command c);
 void PanelKeyPress(Game& g, int key);
 // Remembers which of the 31 windows are showing, for RestoreWindows.
 void RecordWindowVisibility(Game& g);
+// Remembers which windows are showing and hides them all but the background, for
+// shows that take the whole screen (the bonus briefing, the final report).
+void HideAllWindows(Game& g);
 // Shows or hides the four report windows by the options' boxes.
 void RestoreReportWindows(Game& g);
 // Shows again what was showing before, sets the report windows by the options'

@@ -51,6 +51,8 @@ public:
     virtual bool IsVisible(int id) const { return id >= 1 && id <= kWindowCount && shown_[id]; }
     virtual void BringToFront(int /*id*/) {}
 
+    // Lets events run until the game's own message window has closed.
+    virtual void WaitForMessageWindow() {}
     // The one-line notice ("Auto Saving..."); returns 0 or an error number.
     virtual int ShowWaitMessage(bool /*show*/, const std::string& /*text*/) { return 0; }
 

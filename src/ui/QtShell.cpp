@@ -118,3 +118,11 @@ int QtShell::ShowWaitMessage(bool show, const std::string& text) {
 }
 
 }  // namespace qv::ui
+
+namespace qv::ui {
+
+void QtShell::WaitForMessageWindow() {
+    while (quiet_ && quiet_->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace qv::ui

@@ -43,6 +43,7 @@ public:
     bool IsVisible(int id) const override;
     void BringToFront(int id) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
+    void WaitForMessageWindow() override;
 
 private:
     Game* g_ = nullptr;
