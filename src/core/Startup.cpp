@@ -24,6 +24,9 @@ void StartupRules(Game& g, const StartupInputs& in) {
     st.QuietDialogs = kTrue;
     for (int i = 0; i <= 16; ++i) st.MessageFlags[i] = 0;
     st.MessageIcon = -1;
+    // Nothing has been scanned before the first mission.
+    for (auto& row : st.KnownGalaxy)
+        for (auto& v : row) v = -1;
     LoadArrayConsts(g);
 }
 

@@ -1,29 +1,52 @@
 // The background window behind every other: the title picture at start-up, then
-// the background colour.
+// the background colour; and the stage of the bonus level's briefing, whose lines
+// fade in and out one by one in the middle of the screen.
 #pragma once
 
 #include <QColor>
+#include <QEventLoop>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
+
+#include "mission/BriefingShow.h"
+#include "mission/MissionScreens.h"
+#include "ui/ModalRunner.h"
 
 namespace qv::ui {
 
-class FrmBackground : public QWidget {
+class FrmBackground : public QWidget, public ModalRunner {
     Q_OBJECT
 public:
-    explicit FrmBackground(QWidget* parent = nullptr);
+    explicit FrmBackground(MissionScreens& s, QWidget* parent = nullptr);
 
     bool HasPicture() const { return !picture_.isNull(); }
     void LoadPicture(const QString& path);
     void RemovePicture();
     void SetColour(const QColor& c);
+    // Plays the briefing show; returns when it has finished and the window is hidden.
+    void RunModal() override;
+
+    QTimer* tmrScroll;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void Tick();
+    QFont BriefingFont() const;
+    MissionScreens& s_;
     QPixmap picture_;
-    QColor colour_{0, 0, 0};
+    QPixmap scaled_;
+    QColor colour_{0, 128, 128};
+    BriefingShowState show_;
+    bool stop_ = false;
+    bool drawing_ = false;
+    size_t line_ = 0;
+    int grey_ = 0;
+    QEventLoop* loop_ = nullptr;
 };
 
 }  // namespace qv::ui

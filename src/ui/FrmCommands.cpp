@@ -144,8 +144,8 @@ void FrmCommands::Startup(const StartOptions& options, bool noMenu) {
         background->repaint();
     }
     StartupDefaults(g_);
-    // The captains' names and a saved game named on the command line come with the
-    // settings and saved-game modules.
+    if (FillNameLists) FillNameLists();
+    // A saved game named on the command line is opened once saved games exist.
     starting_ = false;
     Refresh();
     raise();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "core/CommandLine.h"
 #include "core/Game.h"
@@ -32,6 +33,8 @@ public:
 
     QPushButton* Button(Command c) const { return buttons_[static_cast<int>(c)]; }
     QPushButton* cmdScapeGoat;
+    // Fills the name lists of the menu and the difficulty window from the settings.
+    std::function<void()> FillNameLists;
 
 signals:
     // The start-up sequence has finished and the panel is idle.

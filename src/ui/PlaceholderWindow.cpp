@@ -15,11 +15,3 @@ PlaceholderWindow::PlaceholderWindow(int id, bool commandWindow, QWidget* parent
 
 }  // namespace qv::ui
 
-namespace qv::ui {
-
-void PlaceholderWindow::done(int r) {
-    if (onClose) onClose();
-    QDialog::done(r);
-}
-
-}  // namespace qv::ui

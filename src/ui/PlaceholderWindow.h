@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 namespace qv::ui {
 
@@ -13,11 +12,6 @@ class PlaceholderWindow : public QDialog {
 public:
     PlaceholderWindow(int id, bool commandWindow, QWidget* parent = nullptr);
     bool IsCommandWindow() const { return commandWindow_; }
-    // Called when the window closes (the main menu records which windows show).
-    std::function<void()> onClose;
-
-protected:
-    void done(int r) override;
 
 private:
     bool commandWindow_;

@@ -12,6 +12,7 @@
 #include "ui/FrmOutput.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmShowMessage.h"
+#include "ui/ModalRunner.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/Refreshable.h"
 #include "ui/SoundPlayer.h"
@@ -78,6 +79,10 @@ void QtShell::ShowWindow(int id, bool modal) {
     if (!w) return;
     if (auto* p = dynamic_cast<PlaceholderWindow*>(w); p && p->IsCommandWindow()) return;
     if (auto* r = dynamic_cast<Refreshable*>(w)) r->Refresh();
+    if (auto* m = dynamic_cast<ModalRunner*>(w); m && modal) {
+        m->RunModal();
+        return;
+    }
     auto* d = dynamic_cast<QDialog*>(w);
     if (modal && d) {
         d->exec();

@@ -7,10 +7,14 @@
 #include "core/Windows.h"
 #include "ui/FrmBackground.h"
 #include "ui/FrmCommands.h"
+#include "ui/FrmDifficulty.h"
 #include "ui/FrmGalaxy.h"
+#include "ui/FrmMenu.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmShowMessage.h"
+#include "ui/FrmSRS.h"
+#include "ui/FrmSRSInfo.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
 #include "ui/Twips.h"
@@ -43,7 +47,6 @@ void PlaceStartupWindows(QtShell& shell) {
     };
     at(frmOutput, 0, 0);
     at(frmCommands, 0, 3600);
-    at(frmSRS, 6300, 0);
     at(frmGalaxy, 6300, 3600);
     at(frmStatus, 11000, 0);
     at(frmBars, 11000, 2000);
@@ -53,27 +56,30 @@ void PlaceStartupWindows(QtShell& shell) {
 
 }  // namespace
 
-WindowSet CreateWindows(Game& g, QtShell& shell) {
+WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& options, QtShell& shell) {
     WindowSet set;
     auto* output = new FrmOutput(g);
     auto* quiet = new FrmQuiet(g);
     auto* wait = new FrmShowMessage();
     shell.Attach(g, output, quiet, wait);
     shell.SetWindow(frmOutput, output);
-    shell.SetWindow(frmBackground, new FrmBackground());
+    shell.SetWindow(frmBackground, new FrmBackground(screens));
+    set.menu = new FrmMenu(g, screens, options.Debug);
+    shell.SetWindow(frmMenu, set.menu);
+    set.difficulty = new FrmDifficulty(g, screens);
+    shell.SetWindow(frmDifficulty, set.difficulty);
     shell.SetWindow(frmGalaxy, new FrmGalaxy(g));
+    auto* srs = new FrmSRS(g);
+    shell.SetWindow(frmSRS, srs);
+    shell.SetWindow(frmSRSInfo, new FrmSRSInfo(g));
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
     for (int id = 1; id <= kWindowCount; ++id) {
         if (shell.Window(id)) continue;
-        auto* w = new PlaceholderWindow(id, IsCommandWindow(id));
-        if (id == frmMenu) {
-            w->setModal(true);
-            w->onClose = [&g] { RecordWindowVisibility(g); };
-        }
-        shell.SetWindow(id, w);
+        shell.SetWindow(id, new PlaceholderWindow(id, IsCommandWindow(id)));
     }
     PlaceStartupWindows(shell);
+    srs->PlaceBeside(output, shell.Window(frmInfo)->height());
     return set;
 }
 

@@ -2,18 +2,25 @@
 // number, and keeps the game's own message windows beside them.
 #pragma once
 
+#include "core/CommandLine.h"
 #include "core/Game.h"
+#include "mission/MissionScreens.h"
 
 namespace qv::ui {
 
 class FrmCommands;
 class QtShell;
 
+class FrmMenu;
+class FrmDifficulty;
+
 struct WindowSet {
     FrmCommands* commands = nullptr;
+    FrmMenu* menu = nullptr;
+    FrmDifficulty* difficulty = nullptr;
 };
 
 // Creates every window (parented to nothing; they live until the program ends).
-WindowSet CreateWindows(Game& g, QtShell& shell);
+WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& options, QtShell& shell);
 
 }  // namespace qv::ui

@@ -9,7 +9,11 @@
 #include "core/Game.h"
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
+#include "mission/MissionScreens.h"
+#include "persist/Names.h"
 #include "ui/FrmCommands.h"
+#include "ui/FrmDifficulty.h"
+#include "ui/FrmMenu.h"
 #include "ui/QtShell.h"
 #include "ui/SoundPlayer.h"
 #include "ui/WindowSet.h"
@@ -55,7 +59,13 @@ int main(int argc, char** argv) {
     in.seed = args.seed;
     qv::StartupRules(game, in);
 
-    qv::ui::WindowSet windows = qv::ui::CreateWindows(game, shell);
+    qv::MissionScreens screens;
+    qv::ui::WindowSet windows = qv::ui::CreateWindows(game, screens, in.options, shell);
+    windows.commands->FillNameLists = [&] {
+        qv::LoadCaptainNames(game, screens.Names);
+        windows.menu->FillNames();
+        windows.difficulty->FillNames();
+    };
     if (args.quitAfterStart) {
         // Measured start-up ends when the panel is shown and the program is idle.
         QObject::connect(windows.commands, &qv::ui::FrmCommands::StartupDone, [] {

@@ -12,6 +12,7 @@
 #include "core/Startup.h"
 #include "core/Windows.h"
 #include "ui/FrmCommands.h"
+#include "ui/FrmMenu.h"
 #include "ui/FrmQuiet.h"
 #include "ui/QtShell.h"
 #include "ui/Twips.h"
@@ -36,6 +37,7 @@ class CommandsUi : public QObject {
     Q_OBJECT
     QtShell* shell = nullptr;
     Game* game = nullptr;
+    MissionScreens screens;
     WindowSet windows;
 
     QWidget* Win(int id) { return shell->Window(id); }
@@ -48,7 +50,7 @@ private slots:
         StartupInputs in;
         in.seed = 1;
         StartupRules(*game, in);
-        windows = CreateWindows(*game, *shell);
+        windows = CreateWindows(*game, screens, StartOptions{}, *shell);
         windows.commands->Startup(StartOptions{}, true);
         game->st.SensorRange = 1;
         game->st.QuadRow = 4;
@@ -106,21 +108,38 @@ private slots:
         QCOMPARE(list->count(), 1);
     }
 
-    void upperMDoesNothingLowerMOpensTheMenu() {
+    void upperMDoesNothingLowerMOpensTheMenuWhereAMissionStarts() {
         QWidget* panel = Win(frmCommands);
         QTest::keyClick(panel, 'M');
         QVERIFY(!Win(frmMenu)->isVisible());
+        // Any of the game's own messages on the way (the clear-output question, the
+        // greetings) is answered with its default button.
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, [] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && w->objectName() == "frmQuiet") QTest::keyClick(w, Qt::Key_Return);
+        });
+        answerer.start(20);
         QString opened;
         WhenModal([&opened](QWidget* w) {
             QVERIFY(w);
             opened = w->objectName();
-            static_cast<QDialog*>(w)->reject();
+            auto* menu = qobject_cast<FrmMenu*>(w);
+            QVERIFY(menu);
+            menu->txtName->setEditText("Tester");
+            menu->cboMissionType->setCurrentIndex(0);
+            QTest::mouseClick(menu->cmdNewClose, Qt::LeftButton);
         });
         QTest::keyClick(panel, 'm');
+        answerer.stop();
         QCOMPARE(opened, QString("frmMenu"));
-        // Closing the menu restores the windows that were showing.
+        QVERIFY(game->st.GameInProgress);
+        QCOMPARE(QString::fromStdString(game->st.PlayerName), QString("Tester"));
+        // The windows that were showing are back once the menu has gone.
+        QVERIFY(!Win(frmMenu)->isVisible());
         QVERIFY(Win(frmOutput)->isVisible());
         QVERIFY(Win(frmSRS)->isVisible());
+        QVERIFY(Win(frmGalaxy)->isVisible());
     }
 
     void damagedSystemsColourTheirButtonsAndDestroyedOnesHide() {

@@ -1,0 +1,332 @@
+#include "ui/FrmMenu.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+
+#include "core/Constants.h"
+#include "core/Windows.h"
+#include "mission/BonusLevel.h"
+#include "mission/DebugMode.h"
+#include "mission/MenuRules.h"
+#include "ui/Twips.h"
+
+namespace qv::ui {
+namespace {
+
+QLabel* Label(const QString& text, QWidget* parent, const QRect& r) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(r);
+    return l;
+}
+
+}  // namespace
+
+FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      g_(g),
+      s_(s),
+      debugSwitch_(debugSwitch) {
+    setObjectName("frmMenu");
+    setWindowTitle("Main Menu");
+    setModal(true);
+    setFixedSize(TwSize(5400, 3900));
+    auto* bar = new QMenuBar(this);
+    BuildMenus(bar);
+    const int top = bar->sizeHint().height();
+
+    lblName = Label("Name", this, QRect(Tw(240), top + Tw(180), Tw(900), Tw(285)));
+    lblName->setObjectName("lblName");
+    lblName->installEventFilter(this);
+    txtName = new QComboBox(this);
+    txtName->setObjectName("txtName");
+    txtName->setEditable(true);
+    txtName->setInsertPolicy(QComboBox::NoInsert);
+    txtName->setGeometry(QRect(Tw(240), top + Tw(450), Tw(2700), Tw(330)));
+    connect(txtName, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (updating_) return;
+        NameChanged(g_, s_, t.toStdString());
+        ShowMenuState();
+    });
+    txtPassWord = new QLineEdit(this);
+    txtPassWord->setObjectName("txtPassWord");
+    txtPassWord->setEchoMode(QLineEdit::Normal);
+    txtPassWord->setGeometry(QRect(Tw(1200), top + Tw(150), Tw(1500), Tw(300)));
+    txtPassWord->installEventFilter(this);
+    txtPassWord->hide();
+
+    Label("Mission", this, QRect(Tw(240), top + Tw(900), Tw(1200), Tw(285)));
+    cboMissionType = new QComboBox(this);
+    cboMissionType->setObjectName("cboMissionType");
+    cboMissionType->addItems({"Standard", "Clear Galaxy", "Exploratory", "Practice"});
+    cboMissionType->setGeometry(QRect(Tw(240), top + Tw(1170), Tw(2700), Tw(330)));
+    connect(cboMissionType, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!updating_) MissionTypeChosen(g_, i);
+    });
+    chkUpgrades = new QCheckBox("Upgrades", this);
+    chkUpgrades->setObjectName("chkUpgrades");
+    chkUpgrades->setChecked(true);
+    chkUpgrades->setGeometry(QRect(Tw(240), top + Tw(1650), Tw(1800), Tw(300)));
+    connect(chkUpgrades, &QCheckBox::toggled, this, [this](bool on) {
+        if (!updating_) UpgradesChecked(g_, on);
+    });
+    cmdNewClose = new QPushButton("&New Game", this);
+    cmdNewClose->setObjectName("cmdNewClose");
+    cmdNewClose->setGeometry(QRect(Tw(240), top + Tw(2250), Tw(2700), Tw(450)));
+    connect(cmdNewClose, &QPushButton::clicked, this, &FrmMenu::NewOrClose);
+
+    pnlSkill = new QWidget(this);
+    pnlSkill->setObjectName("pnlSkill");
+    pnlSkill->setGeometry(QRect(Tw(3300), top + Tw(180), Tw(1800), Tw(2600)));
+    Label("Skill", pnlSkill, QRect(0, 0, Tw(900), Tw(285)));
+    Label("Length", pnlSkill, QRect(Tw(900), 0, Tw(900), Tw(285)));
+    vsbSkill = new QScrollBar(Qt::Vertical, pnlSkill);
+    vsbSkill->setObjectName("vsbSkill");
+    vsbSkill->setRange(1, 10);
+    vsbSkill->setPageStep(3);
+    vsbSkill->setGeometry(QRect(Tw(150), Tw(300), Tw(300), Tw(1950)));
+    connect(vsbSkill, &QScrollBar::valueChanged, this, [this](int v) {
+        if (updating_) return;
+        SkillBarChanged(g_, s_, v);
+        ShowMenuState();
+    });
+    lblSkillLevel = Label("1", pnlSkill, QRect(0, Tw(2280), Tw(700), Tw(285)));
+    lblSkillLevel->setObjectName("lblSkillLevel");
+    lblSkillLevel->setAlignment(Qt::AlignCenter);
+    vsbLength = new QScrollBar(Qt::Vertical, pnlSkill);
+    vsbLength->setObjectName("vsbLength");
+    vsbLength->setRange(1, 3);
+    vsbLength->setGeometry(QRect(Tw(1050), Tw(300), Tw(300), Tw(1950)));
+    connect(vsbLength, &QScrollBar::valueChanged, this, [this](int v) {
+        if (updating_) return;
+        LengthBarChanged(g_, s_, v);
+        ShowMenuState();
+    });
+    lblGameLength = Label("1", pnlSkill, QRect(Tw(900), Tw(2280), Tw(700), Tw(285)));
+    lblGameLength->setObjectName("lblGameLength");
+    lblGameLength->setAlignment(Qt::AlignCenter);
+
+    picHand = new QLabel(pnlSkill);
+    picHand->setObjectName("picHand");
+    picHand->setPixmap(QPixmap(QString::fromStdString(InFolder(g.st.PicturesFolder, "HAND.BMP"))));
+    picHand->setScaledContents(true);
+    picHand->resize(Tw(480), Tw(480));
+    picHand->hide();
+    picBroken = new QLabel(pnlSkill);
+    picBroken->setObjectName("picBroken");
+    QPixmap broken(QString::fromStdString(InFolder(g.st.PicturesFolder, "BROKENBAR.BMP")));
+    picBroken->setPixmap(broken.transformed(QTransform().rotate(90)));
+    picBroken->setScaledContents(true);
+    picBroken->setGeometry(vsbSkill->geometry());
+    picBroken->hide();
+    tmrBreak = new QTimer(this);
+    tmrBreak->setObjectName("tmrBreak");
+    connect(tmrBreak, &QTimer::timeout, this, [this] {
+        BreakTick(g_, s_);
+        ShowMenuState();
+    });
+
+    BuildDebugPanel();
+    ClickMe = Label("", this, QRect(width() - Tw(90), height() - Tw(90), Tw(90), Tw(90)));
+    ClickMe->setObjectName("ClickMe");
+    ClickMe->installEventFilter(this);
+    MenuLoaded(g_, s_);
+}
+
+void FrmMenu::BuildMenus(QMenuBar* bar) {
+    QMenu* game = bar->addMenu("&Game");
+    mnuNew = game->addAction("&New", this, [this] {
+        NewGamePressed(g_, s_, ChoiceFromControls());
+        ShowMenuState();
+    });
+    QMenu* load = game->addMenu("&Load");
+    load->addAction("&File");
+    load->addAction("&Temp");
+    QMenu* save = game->addMenu("&Save");
+    save->addAction("&File");
+    save->addAction("&Temp");
+    mnuSave = save->menuAction();
+    mnuEndMission = game->addAction("&End Mission", this, [this] { EndMissionPressed(g_); });
+    game->addSeparator();
+    mnuExit = game->addAction("E&xit", this, &FrmMenu::Exit);
+    QMenu* help = bar->addMenu("&Help");
+    help->addAction("&Windows Controls");
+    help->addAction("&Game");
+    help->addAction("&Strategy");
+    help->addAction("&Diplomacy");
+    help->addSeparator();
+    help->addAction("&About");
+}
+
+void FrmMenu::BuildDebugPanel() {
+    pnlDebug = new QWidget(this);
+    pnlDebug->setObjectName("pnlDebug");
+    pnlDebug->setGeometry(QRect(Tw(3000), Tw(600), Tw(2300), Tw(2700)));
+    pnlDebug->hide();
+    auto box = [this](const char* name, const char* caption, int y, DebugOption o) {
+        auto* c = new QCheckBox(caption, pnlDebug);
+        c->setObjectName(name);
+        c->setGeometry(QRect(0, Tw(y), Tw(1800), Tw(285)));
+        connect(c, &QCheckBox::toggled, this, [this, o](bool on) {
+            if (updating_) return;
+            SetDebugOption(g_, s_, o, on);
+            ShowMenuState();
+        });
+        return c;
+    };
+    chkUpAll = box("chkUpAll", "Upgrade All", 0, DebugOption::UpgradeAll);
+    chkCapAll = box("chkCapAll", "Capture All", 330, DebugOption::CaptureAll);
+    chkShowCloak = box("chkShowCloak", "Show Cloak", 660, DebugOption::ShowCloak);
+    chkShowStars = box("chkShowStars", "Show Stars", 990, DebugOption::ShowStars);
+    chkLengthInc = box("chkLengthInc", "Length Increase", 1320, DebugOption::LengthIncrease);
+    spnUp = new QToolButton(pnlDebug);
+    spnUp->setObjectName("spnMaxUpUp");
+    spnUp->setArrowType(Qt::UpArrow);
+    spnUp->setGeometry(QRect(0, Tw(1700), Tw(300), Tw(240)));
+    spnDown = new QToolButton(pnlDebug);
+    spnDown->setObjectName("spnMaxUpDown");
+    spnDown->setArrowType(Qt::DownArrow);
+    spnDown->setGeometry(QRect(0, Tw(1940), Tw(300), Tw(240)));
+    lblMaxUp = Label("3", pnlDebug, QRect(Tw(400), Tw(1800), Tw(400), Tw(285)));
+    lblMaxUp->setObjectName("lblMaxUp");
+    connect(spnUp, &QToolButton::clicked, this, [this] {
+        SpinTech(g_, s_, +1);
+        ShowMenuState();
+    });
+    connect(spnDown, &QToolButton::clicked, this, [this] {
+        SpinTech(g_, s_, -1);
+        ShowMenuState();
+    });
+    Bonus = Label("20", pnlDebug, QRect(Tw(1200), Tw(1800), Tw(400), Tw(285)));
+    Bonus->setObjectName("Bonus");
+    Bonus->installEventFilter(this);
+}
+
+void FrmMenu::FillNames() {
+    updating_ = true;
+    const QString current = txtName->currentText();
+    txtName->clear();
+    for (const auto& n : s_.Names.Menu) txtName->addItem(QString::fromStdString(n));
+    txtName->setEditText(current);
+    updating_ = false;
+}
+
+NewGameChoice FrmMenu::ChoiceFromControls() const {
+    NewGameChoice c;
+    c.Name = txtName->currentText().toStdString();
+    c.MissionType = cboMissionType->currentIndex();
+    c.Skill = g_.st.SkillLevel;
+    c.Length = g_.st.GameLength;
+    c.Upgrades = chkUpgrades->isChecked();
+    return c;
+}
+
+void FrmMenu::NewOrClose() {
+    if (NewCloseCaption(g_.st) == "&New Game")
+        NewGamePressed(g_, s_, ChoiceFromControls());
+    else
+        ClosePressed(g_);
+    ShowMenuState();
+}
+
+void FrmMenu::Exit() { ExitPressed(g_); }
+
+// Puts the controls where the rules say they stand.
+void FrmMenu::ShowMenuState() {
+    updating_ = true;
+    const MenuState& m = s_.Menu;
+    vsbSkill->setValue(m.SkillBar);
+    vsbSkill->setEnabled(m.SkillBarEnabled && settingsEnabled_);
+    vsbLength->setMaximum(m.LengthMax);
+    vsbLength->setValue(m.LengthBar);
+    lblSkillLevel->setText(QString::fromStdString(m.SkillLabel));
+    lblGameLength->setText(QString::number(g_.st.GameLength));
+    txtPassWord->setVisible(m.CodeBoxVisible);
+    txtPassWord->setText(QString::fromStdString(CodeBoxText(m)));
+    if (m.DebugPanelVisible && !pnlDebug->isVisible()) {
+        pnlDebug->show();
+        pnlSkill->move(pnlSkill->x() - Tw(180), pnlSkill->y());
+    }
+    lblMaxUp->setText(QString::number(m.TechSpinner));
+    picHand->setVisible(m.HandVisible);
+    picHand->move(vsbSkill->x() + vsbSkill->width(), Tw(m.HandTop) - pnlSkill->y());
+    picBroken->setVisible(m.BrokenShowing);
+    if (m.BreakTimerOn) {
+        tmrBreak->setInterval(m.BreakInterval);
+        if (!tmrBreak->isActive()) tmrBreak->start();
+    } else {
+        tmrBreak->stop();
+    }
+    updating_ = false;
+}
+
+void FrmMenu::ShowLook() {
+    MenuLook look = MenuActivated(g_, s_);
+    updating_ = true;
+    cmdNewClose->setText(QString::fromStdString(look.Caption));
+    settingsEnabled_ = look.SettingsEnabled;
+    for (QWidget* w : std::initializer_list<QWidget*>{cboMissionType, chkUpgrades, vsbLength, txtName})
+        w->setEnabled(look.SettingsEnabled);
+    mnuSave->setEnabled(look.SaveEnabled);
+    mnuEndMission->setEnabled(look.EndMissionEnabled);
+    txtName->setEditText(QString::fromStdString(g_.st.PlayerName));
+    cboMissionType->setCurrentIndex(g_.st.MissionType);
+    chkUpgrades->setChecked(g_.st.UpgradesAllowed != 0);
+    updating_ = false;
+    ShowMenuState();
+}
+
+void FrmMenu::showEvent(QShowEvent* e) {
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    ShowLook();
+    QDialog::showEvent(e);
+}
+
+// The close box never just closes: during a mission it is "&Close", else "E&xit".
+void FrmMenu::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (g_.st.GameInProgress)
+        ClosePressed(g_);
+    else
+        Exit();
+}
+
+void FrmMenu::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return;  // Escape does not close the menu
+    QDialog::keyPressEvent(e);
+}
+
+bool FrmMenu::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (o == lblName) {
+            NameLabelClicked(g_, s_, debugSwitch_);
+            ShowMenuState();
+            if (txtPassWord->isVisible()) txtPassWord->setFocus();
+            return true;
+        }
+        if (o == Bonus || o == ClickMe) {
+            BonusClicked(g_, s_);
+            ShowMenuState();
+            return true;
+        }
+    }
+    if (o == txtPassWord && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int key = 0;
+        if (k->key() == Qt::Key_Backspace)
+            key = 8;
+        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            key = 13;
+        else if (k->text().size() == 1)
+            key = k->text()[0].unicode();
+        if (key) {
+            CodeBoxKey(g_, s_, key);
+            ShowMenuState();
+        }
+        return true;  // the box shows only what the rules put there
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+}  // namespace qv::ui

@@ -1,0 +1,83 @@
+// The main menu: the captain's name, the mission type, skill, length and upgrades,
+// "&New Game" / "&Close", the Game and Help menus, the hidden debug panel and the
+// bonus level's hand-and-broken-bar animation. Every choice goes to the menu rules;
+// the window shows what they decide.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/Game.h"
+#include "mission/MissionScreens.h"
+#include "mission/NewMission.h"
+
+namespace qv::ui {
+
+class FrmMenu : public QDialog {
+    Q_OBJECT
+public:
+    FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent = nullptr);
+
+    // The captains' names of the settings file in the name box's list.
+    void FillNames();
+
+    QComboBox* txtName;
+    QComboBox* cboMissionType;
+    QCheckBox* chkUpgrades;
+    QScrollBar* vsbSkill;
+    QScrollBar* vsbLength;
+    QLabel* lblSkillLevel;
+    QLabel* lblGameLength;
+    QLabel* lblName;
+    QPushButton* cmdNewClose;
+    QLineEdit* txtPassWord;
+    QWidget* pnlDebug;
+    QWidget* pnlSkill;
+    QCheckBox* chkUpAll;
+    QCheckBox* chkCapAll;
+    QCheckBox* chkShowCloak;
+    QCheckBox* chkShowStars;
+    QCheckBox* chkLengthInc;
+    QToolButton* spnUp;
+    QToolButton* spnDown;
+    QLabel* lblMaxUp;
+    QLabel* Bonus;
+    QLabel* ClickMe;
+    QLabel* picHand;
+    QLabel* picBroken;
+    QTimer* tmrBreak;
+    QAction* mnuNew;
+    QAction* mnuSave;
+    QAction* mnuEndMission;
+    QAction* mnuExit;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void BuildMenus(QMenuBar* bar);
+    void BuildDebugPanel();
+    void ShowLook();
+    void ShowMenuState();
+    void NewOrClose();
+    void Exit();
+    NewGameChoice ChoiceFromControls() const;
+    Game& g_;
+    MissionScreens& s_;
+    bool debugSwitch_;
+    bool updating_ = false;
+    bool settingsEnabled_ = true;
+};
+
+}  // namespace qv::ui

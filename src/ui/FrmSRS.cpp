@@ -1,0 +1,145 @@
+#include "ui/FrmSRS.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "core/Constants.h"
+#include "tactical/ScanView.h"
+#include "ui/Twips.h"
+
+namespace qv::ui {
+namespace {
+
+constexpr int kIconCells = 13;
+
+// The shift code the rules expect: 1 Shift, 2 Ctrl, 4 Alt, added together.
+int ShiftCode(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? kShiftKey : 0) + (m & Qt::ControlModifier ? kCtrlKey : 0) +
+           (m & Qt::AltModifier ? kAltKey : 0);
+}
+
+}  // namespace
+
+FrmSRS::FrmSRS(Game& g, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
+    setObjectName("frmSRS");
+    setWindowTitle("Short Range Scan");
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(Tw(static_cast<int>(7 * kCellPitch + kFrameSize)), Tw(static_cast<int>(7 * kCellPitch + kFrameSize)));
+    clpIcons.load(QString::fromStdString(InFolder(g.st.PicturesFolder, "ICONS.BMP")));
+    lblName = new QLabel(this);
+    lblName->setObjectName("lblName");
+    lblName->setAutoFillBackground(true);
+    lblName->setFrameShape(QFrame::Box);
+    QPalette p = lblName->palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 192));
+    p.setColor(QPalette::WindowText, Qt::black);
+    lblName->setPalette(p);
+    lblName->hide();
+    tmrShield = new QTimer(this);
+    tmrShield->setObjectName("tmrShield");
+    tmrShield->setInterval(1000);
+    connect(tmrShield, &QTimer::timeout, this, [this] {
+        ShieldColourTick(g_);
+        if (g_.st.Shields > 0) update();
+    });
+    tmrShield->start();
+    tmrHideLabel = new QTimer(this);
+    tmrHideLabel->setObjectName("tmrHideLabel");
+    tmrHideLabel->setInterval(3000);
+    tmrHideLabel->setSingleShot(true);
+    connect(tmrHideLabel, &QTimer::timeout, this, [this] {
+        HideLabelTick(g_);
+        lblName->hide();
+    });
+}
+
+void FrmSRS::PlaceBeside(const QWidget* output, int infoHeight) {
+    int top = 0;
+    if (QScreen* s = QGuiApplication::primaryScreen(); s && s->geometry().width() <= 641) top = infoHeight;
+    move(output->frameGeometry().right() + 1, top);
+}
+
+QRect FrmSRS::Px(double left, double top, double width, double height) const {
+    return TwRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
+}
+
+bool FrmSRS::SectorAt(const QPoint& p, int& row, int& col) const {
+    const int pitch = Tw(static_cast<int>(kCellPitch));
+    if (p.x() < 0 || p.y() < 0 || pitch <= 0) return false;
+    col = p.x() / pitch + 1;
+    row = p.y() / pitch + 1;
+    return row >= 1 && row <= 8 && col >= 1 && col <= 8;
+}
+
+void FrmSRS::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    const double twipsPerPixel = 1.0 / PixelsPerTwip();
+    const int cellW = clpIcons.isNull() ? 0 : clpIcons.width() / kIconCells;
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) {
+            TwipRect icon = IconRect(r, c, twipsPerPixel);
+            QRect target = Px(icon.Left, icon.Top, icon.Width, icon.Height);
+            int cell = g_.scan.Icon[r][c];
+            if (cellW > 0 && cell >= 0 && cell < kIconCells)
+                p.drawPixmap(target, clpIcons, QRect(cell * cellW, 0, cellW, clpIcons.height()));
+        }
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) {
+            if (!g_.scan.Marked[r][c]) continue;
+            TwipRect f = SectorFrame(r, c);
+            QPen pen(PaletteColour(g_.scan.MarkColour[r][c]), g_.scan.MarkWidth[r][c]);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(Px(f.Left, f.Top, f.Width, f.Height).adjusted(1, 1, -1, -1));
+        }
+    if (g_.st.Shields > 0 && g_.scan.RingRow >= 1) {
+        TwipPoint at = ShieldRingPosition(g_.scan);
+        p.setPen(QPen(StoredColour(ShieldRingColour(g_)), 1));
+        p.setBrush(Qt::NoBrush);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawEllipse(Px(at.Left, at.Top, kShieldRingSize, kShieldRingSize));
+    }
+}
+
+void FrmSRS::mouseMoveEvent(QMouseEvent* e) {
+    int row = 0, col = 0;
+    if (!SectorAt(e->position().toPoint(), row, col)) return;
+    PointerChange ch = PointerOverCell(g_, row, col);
+    if (ch.hide) {
+        lblName->hide();
+        tmrHideLabel->stop();
+    }
+    if (!ch.show) return;
+    lblName->setText(QString::fromStdString(ch.text));
+    lblName->adjustSize();
+    const double twipsPerPixel = 1.0 / PixelsPerTwip();
+    TwipPoint at = PlaceLabel(IconRect(row, col, twipsPerPixel), ToTwips(lblName->width()), ToTwips(lblName->height()),
+                              ToTwips(width()), ToTwips(height()));
+    lblName->move(Tw(static_cast<int>(at.Left)), Tw(static_cast<int>(at.Top)));
+    lblName->show();
+    lblName->raise();
+    tmrHideLabel->start();
+}
+
+void FrmSRS::leaveEvent(QEvent*) {}
+
+void FrmSRS::mousePressEvent(QMouseEvent* e) {
+    int row = 0, col = 0;
+    if (!SectorAt(e->position().toPoint(), row, col)) return;
+    if (g_.st.SelectingSectors != 0) {
+        PressWhileSelecting(g_, row, col, ShiftCode(e->modifiers()));
+        update();
+        return;
+    }
+    lblName->hide();
+    tmrHideLabel->stop();
+    CellClicked(g_, row, col);
+}
+
+}  // namespace qv::ui

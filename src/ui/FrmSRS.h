@@ -1,0 +1,44 @@
+// The short range scan: the ship's quadrant as 8 by 8 icons cut from the icon strip,
+// the target marks of the weapons windows, the shield ring round the ship, and the
+// label the pointer raises over a cell. What each cell shows lives in the rules'
+// scan model; this window paints it and passes the pointer on.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/Game.h"
+#include "ui/Refreshable.h"
+
+namespace qv::ui {
+
+class FrmSRS : public QWidget, public Refreshable {
+    Q_OBJECT
+public:
+    explicit FrmSRS(Game& g, QWidget* parent = nullptr);
+    void Refresh() override { update(); }
+    // Stands to the right of the output log, at the top unless the screen is tiny.
+    void PlaceBeside(const QWidget* output, int infoHeight);
+
+    QLabel* lblName;
+    QTimer* tmrShield;
+    QTimer* tmrHideLabel;
+    QPixmap clpIcons;
+
+    // The sector under a point of the window, or false outside the cells.
+    bool SectorAt(const QPoint& p, int& row, int& col) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    QRect Px(double left, double top, double width, double height) const;
+    Game& g_;
+};
+
+}  // namespace qv::ui
