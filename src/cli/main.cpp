@@ -17,6 +17,7 @@ namespace {
 struct CliArgs {
     std::optional<uint32_t> seed;
     std::string script;
+    std::string name;  // the captain's name the menu starts with
     bool sounds = false;
     std::vector<std::string> rest;
 };
@@ -33,10 +34,12 @@ bool ParseArgs(int argc, char** argv, CliArgs& a) {
             }
         } else if (s == "--script" && i + 1 < argc) {
             a.script = argv[++i];
+        } else if (s == "--name" && i + 1 < argc) {
+            a.name = argv[++i];
         } else if (s == "--sounds") {
             a.sounds = true;
         } else if (s == "--help") {
-            std::cout << "usage: quarvesk-cli [--seed N] [--script FILE] [--sounds] [/FAST ...]\n";
+            std::cout << "usage: quarvesk-cli [--seed N] [--script FILE] [--name NAME] [--sounds] [/FAST ...]\n";
             return false;
         } else {
             a.rest.push_back(s);
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
     try {
         qv::StartupRules(game, in);
         qv::StartupDefaults(game);
+        if (!args.name.empty()) game.st.PlayerName = args.name;
         qv::PanelActivateRules(game);
         std::string line;
         while (std::getline(input, line))

@@ -1,15 +1,70 @@
 // What the short range scan window shows, kept in the rules so the weapons can read
-// the player's marks: one icon per sector, the marks on the cells, and where the
-// shield ring stands.
+// the player's marks: one icon per sector, the marker rectangle of each cell (the
+// targeting windows' selections), where the shield ring stands and its colour, the
+// pointer label and the text of the information window. The window paints this.
+//
+// Icons are cells of the strip ICONS.BMP, numbered as the scan chooses them:
+// 0 empty, 1 ship, 2 enemy warship, 3 captured enemy warship, 4 unvisited star
+// system, 5 visited star system, 6 friendly starbase, 7 enemy starbase, 8 captured
+// enemy starbase, 9 de-cloaked ship, 10 sensor glitch, 11 out of scanner range,
+// 12 the assimilating vessel. The scan's icon numbers are the strip's cell numbers.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace qv {
 
+enum ScanIcon : int16_t {
+    kIconEmpty = 0,
+    kIconShip = 1,
+    kIconEnemy = 2,
+    kIconCaptured = 3,
+    kIconStar = 4,
+    kIconStarVisited = 5,
+    kIconStarbase = 6,
+    kIconEnemyBase = 7,
+    kIconEnemyBaseCaptured = 8,
+    kIconDecloaked = 9,
+    kIconGlitch = 10,
+    kIconOutOfRange = 11,
+    kIconAssimilator = 12,
+};
+
+// Palette colours of the marker rectangles: first and second torpedo class.
+inline constexpr int16_t kMarkColourFirst = 13;
+inline constexpr int16_t kMarkColourSecond = 14;
+inline constexpr int16_t kMarkWidthPlain = 2;
+
 struct ScanModel {
-    int16_t Icon[9][9] = {};     // icon cell of each sector, [row][col] 1..8
-    bool Marked[9][9] = {};      // the player's target marks
+    ScanModel() {
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) {
+                MarkWidth[r][c] = kMarkWidthPlain;
+                MarkColour[r][c] = kMarkColourFirst;
+            }
+    }
+
+    int16_t Icon[9][9] = {};       // strip cell of each sector, [row][col] 1..8
+    bool Marked[9][9] = {};        // the marker rectangle shows: a selected cell
+    int16_t MarkWidth[9][9];       // its border width; for torpedoes, width - 1 = torpedoes
+    int16_t MarkColour[9][9];      // 13 first torpedo class, 14 the second
+
+    int16_t RingRow = 0, RingCol = 0;  // the sector the shield ring is centred on
+    int ShieldColourPos = 1;           // 1..7 into ShieldColours
+
+    bool SystemLabelVisible = false;   // the system-name label of the window
+
+    // The pointer label: the cell it was last placed for (-1 none), its text, and
+    // whether it shows and its hide timer runs.
+    int LabelCell = -1;
+    std::string LabelText;
+    bool LabelVisible = false;
+    bool LabelTimerOn = false;
+
+    // The information window a click opens.
+    int16_t InfoIcon = 0;
+    std::string InfoText;
 };
 
 }  // namespace qv

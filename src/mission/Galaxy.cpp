@@ -10,6 +10,13 @@ namespace {
 
 int16_t Random8(Game& g) { return static_cast<int16_t>(g.rng.Draw(8)); }
 
+bool AnyQuadrantWithoutEnemies(const GameState& st) {
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c)
+            if (st.Galaxy[r][c] < 100) return true;
+    return false;
+}
+
 bool IsEnemyBaseQuadrant(const GameState& st, int row, int col) {
     return st.EnemyBase[1] >= 1 && st.EnemyBase[1] == row && st.EnemyBase[2] == col;
 }
@@ -28,6 +35,8 @@ void PlaceEnemyGroups(Game& g) {
     GameState& st = g.st;
     st.EnemyTotal = 0;
     for (int group = 1; group <= st.KillTarget; ++group) {
+        // The target never exceeds 64, but a galaxy with no room left must not hang.
+        if (!AnyQuadrantWithoutEnemies(st)) break;
         int row = 0, col = 0;
         do {
             row = Random8(g);
@@ -91,12 +100,14 @@ void PlaceEnemyBase(Game& g) {
 
 // Every neighbour holding a base of either side costs the try its count, so the
 // relaxed rule (fewer enemies than asked) only starts once sixty clean tries failed.
-int ChooseStartQuadrant(Game& g) {
+bool ChooseStartQuadrant(Game& g, int* triesCounted) {
     GameState& st = g.st;
     const int wanted = StartEnemiesFor(st.SkillLevel);
     int tries = 0;
     bool accepted = false;
-    while (!accepted && tries < 200) {
+    // A dealt galaxy always lets the count grow; the cap only stops a galaxy set up
+    // by hand with bases next to every quadrant from holding the game for ever.
+    for (long guard = 0; !accepted && tries < 200 && guard < 100000; ++guard) {
         ++tries;
         st.QuadRow = Random8(g);
         st.QuadCol = Random8(g);
@@ -109,7 +120,8 @@ int ChooseStartQuadrant(Game& g) {
                     --tries;
                 }
     }
-    return tries;
+    if (triesCounted) *triesCounted = tries;
+    return accepted;
 }
 
 void PlaceCloakedShips(Game& g) {

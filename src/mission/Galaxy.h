@@ -18,8 +18,9 @@ void PlaceStarbases(Game& g);
 // added to a quadrant holding fewer than four enemies.
 void PlaceEnemyBase(Game& g);
 // The start quadrant: a quadrant with about as many enemies as the skill asks for,
-// and no starbase of either side in its neighbourhood; returns the tries counted.
-int ChooseStartQuadrant(Game& g);
+// and no starbase of either side in its neighbourhood. Returns whether a try was
+// accepted (otherwise the last quadrant picked stands) and gives the final count.
+bool ChooseStartQuadrant(Game& g, int* triesCounted = nullptr);
 // Cloaked ships spread over random quadrants (several may share one).
 void PlaceCloakedShips(Game& g);
 

@@ -43,11 +43,16 @@ void TakeHit(Game& g, int hit) {
             PrintOutput(g, "Only minor damage!");
             shields = 0;
         }
+        // Whether the hit goes on. A mission that has ended (the hull gave out, or
+        // the scan's enemies finished the ship) takes no further damage.
         auto afterDamage = [&](int system) {
-            if (system != 2) return true;
-            st.Shields = ClampShort(shields);
-            SRS(g);
-            return st.GameInProgress != 0;
+            if (system == 2) {
+                st.Shields = ClampShort(shields);
+                SRS(g);
+            }
+            if (st.GameInProgress != 0) return true;
+            st.Shields = 0;
+            return false;
         };
         while (shields < 0) {
             if (shields < -99 && !afterDamage(DamageSystem(g, HeavySeverity(g), 0))) return;

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+// Only a raised panel answers a click, so a system that is not damaged never gets
+// this far and the report's "That system is not damaged!" cannot come up.
 std::optional<EnergyTransfer> ChooseRepairSystem(Game& g, int system) {
     GameState& st = g.st;
     if (system < 1 || system > 8 || st.RepairSystem == 0) return std::nullopt;
@@ -20,10 +22,6 @@ std::optional<EnergyTransfer> ChooseRepairSystem(Game& g, int system) {
     if (g.ui.IsVisible(frmDAM)) return std::nullopt;
     RefreshDamageReport(g);
     const float damage = st.SystemDamage[system];
-    if (!(damage > 0)) {
-        MessageBox(g, kMsgAlways, "That system is not damaged!");
-        return std::nullopt;
-    }
     EnergyTransfer t;
     t.system = system;
     t.energy = st.Energy;

@@ -109,6 +109,14 @@ void AutoShieldLevel(Game& g) {
     SetLevel(st, static_cast<long long>(level));
 }
 
+void ChooseShieldLevel(Game& g, ShieldLevelOption option) {
+    g.opt.SheLevel = option;
+    if (option != ShieldLevelOption::EnergySaver || g.st.ShieldSettings[2] == -1) return;
+    MessageBox(g, kMsgAlways,
+               JoinLines({"Warning: This option will DROP shields when", "there is not enough energy to raise shields",
+                          "and maintain energy reserve."}));
+}
+
 // The computer keeps out of it while the player's own setting stands, while
 // docked, and when its eyes (the short range scanners), its hands (shield
 // control) or itself are damaged; then the player hears once that it did not act.

@@ -24,6 +24,9 @@ int16_t MinimumShields(const GameState& st);
 // Sets the shields to the level the "Default Shield Level" option asks for, keeping
 // the energy reserve. The caller has put the shield energy back into Energy.
 void AutoShieldLevel(Game& g);
+// Choosing the "Default Shield Level" library option. "Energy saver" warns that it
+// drops the shields, except while the options are being read from the settings.
+void ChooseShieldLevel(Game& g, ShieldLevelOption option);
 // The automatic shields; entering is 1 when the ship has just entered a quadrant.
 void AutoShields(Game& g, int entering);
 // The computer lowers the shields (danger has passed, or a planet refilled the ship).

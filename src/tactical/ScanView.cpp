@@ -1,0 +1,186 @@
+#include "tactical/ScanView.h"
+
+#include "core/Messages.h"
+#include "core/Queries.h"
+#include "core/Text.h"
+#include "core/Windows.h"
+#include "tactical/Quadrant.h"
+
+namespace qv {
+namespace {
+
+std::string Num(long long n) { return Trim(n); }
+
+std::string SystemName(const GameState& st, int row, int col) {
+    const int slot = SystemAt(st, row, col);
+    if (slot == 0) return "";
+    return TrimBlanks(st.SolarSystems[slot][st.QuadRow][st.QuadCol].Name);
+}
+
+constexpr const char* kNothingHere = "This symbol shows that there is nothing in this sector.";
+
+}  // namespace
+
+TwipRect SectorFrame(int row, int col) {
+    return {kCellPitch * (col - 1), kCellPitch * (row - 1), kFrameSize, kFrameSize};
+}
+
+TwipPoint CentreOnSector(double shapeWidth, double shapeHeight, int row, int col) {
+    const TwipRect f = SectorFrame(row, col);
+    return {f.Left + (f.Width - shapeWidth) / 2, f.Top + (f.Height - shapeHeight) / 2};
+}
+
+TwipRect IconRect(int row, int col, double twipsPerPixel) {
+    const TwipRect f = SectorFrame(row, col);
+    return {f.Left + f.Width / 2 - kIconSize / 2 - twipsPerPixel, f.Top + f.Height / 2 - kIconSize / 2 - twipsPerPixel,
+            kIconSize, kIconSize};
+}
+
+TwipPoint ShieldRingPosition(const ScanModel& scan) {
+    return CentreOnSector(kShieldRingSize, kShieldRingSize, scan.RingRow, scan.RingCol);
+}
+
+int32_t ShieldColourTick(Game& g) {
+    g.scan.ShieldColourPos = g.scan.ShieldColourPos >= 7 ? 1 : g.scan.ShieldColourPos + 1;
+    return ShieldRingColour(g);
+}
+
+int32_t ShieldRingColour(const Game& g) {
+    const int pos = g.scan.ShieldColourPos;
+    return g.st.ShieldColours[pos >= 1 && pos <= 7 ? pos : 1];
+}
+
+std::string PointerLabelText(const Game& g, int row, int col) {
+    const GameState& st = g.st;
+    if (!OnMap(row, col)) return "";
+    switch (g.scan.Icon[row][col]) {
+        case kIconEnemy: {
+            const int slot = EnemyAt(st, row, col);
+            return Num(slot) + " - " + Num(slot ? st.QuadEnemyStrength[slot] : 0) + "%";
+        }
+        case kIconCaptured: return Num(EnemyAt(st, row, col)) + " - Captured";
+        case kIconStar: return st.ShowStarsFlag ? SystemName(st, row, col) : "Unknown Star";
+        case kIconStarVisited: return SystemName(st, row, col);
+        case kIconDecloaked: {
+            const int slot = CloakedAt(st, row, col);
+            return Num(slot) + " - " + Num(slot ? st.QuadCloakedStrength[slot] : 0) + "%";
+        }
+        case kIconGlitch: return "Sensor Malfunction";
+        case kIconAssimilator: {
+            const double full = 200000.0 * st.AssimilatorsDestroyed + 1000000.0;
+            return st.AssimilatorName + " Ship - " + Num(Int(st.AssimilatorStrength * 100.0 / full)) + "%";
+        }
+        default: return "";
+    }
+}
+
+PointerChange PointerOverCell(Game& g, int row, int col) {
+    ScanModel& s = g.scan;
+    PointerChange change;
+    const int cell = CellOf(row, col);
+    if (cell != s.LabelCell) {
+        change.hide = s.LabelVisible;
+        s.LabelVisible = false;
+        s.LabelTimerOn = false;
+    } else if (s.LabelTimerOn) {
+        return change;
+    }
+    const std::string text = PointerLabelText(g, row, col);
+    if (text.empty()) return change;
+    s.LabelText = text;
+    s.LabelVisible = true;
+    s.LabelTimerOn = true;
+    s.LabelCell = cell;
+    change.show = true;
+    change.text = text;
+    return change;
+}
+
+void HideLabelTick(Game& g) {
+    g.scan.LabelVisible = false;
+    g.scan.LabelTimerOn = false;
+}
+
+TwipPoint PlaceLabel(const TwipRect& icon, double labelWidth, double labelHeight, double windowWidth,
+                     double windowHeight) {
+    TwipPoint p{icon.Left + icon.Width, icon.Top + icon.Height};
+    if (p.Left + labelWidth > windowWidth - icon.Width) p.Left = icon.Left - labelWidth;
+    if (p.Top + labelHeight > windowHeight - icon.Height) p.Top = icon.Top - labelHeight;
+    if (p.Left < 0) p.Left = (windowWidth - labelWidth) / 2;
+    return p;
+}
+
+std::string ClickText(const Game& g, int row, int col) {
+    const GameState& st = g.st;
+    if (!OnMap(row, col)) return "";
+    const int icon = g.scan.Icon[row][col];
+    if (icon == kIconOutOfRange)
+        return "This symbol shows that your scanners are out.  You may only see 2 spaces around your ship.";
+    const std::string& e = st.EnemyName;
+    switch (st.SectorMap[row][col]) {
+        case kEmpty: return kNothingHere;
+        case kShip: return "This symbol represents your ship and has a shield around it.";
+        case kEnemy: {
+            std::string t = "This symbol represents a " + e + " warbird attacking your ship.";
+            if (icon == kIconCaptured) t += "  This " + e + " is captured, it poses no threat.";
+            return t;
+        }
+        case kStarSystem: {
+            std::string t = "This symbol represents a star system which may be entered.";
+            if (icon == kIconStarVisited) t += "  You have been here before.";
+            return t;
+        }
+        case kStarbase: return "This symbol represents one of your starbases.";
+        case kEnemyBase:
+            return "This symbol represents a " + e + " starbase. It is" + (st.EnemyBase[0] != 0 ? " " : " not ") +
+                   "under your control.";
+        case kCloaked:
+            if (icon == kIconDecloaked) return "This symbol represents a de-cloaked " + e + " patrol ship.";
+            return kNothingHere;
+        case kAssimilator:
+            return "This symbol is a " + st.AssimilatorName +
+                   " ship which will assimilate whole star systems of people and dismantle ships piece by piece.";
+        default: return "";
+    }
+}
+
+bool CellClicked(Game& g, int row, int col) {
+    g.scan.LabelVisible = false;
+    if (g.st.SelectingSectors != 0 || !OnMap(row, col)) return false;
+    g.scan.InfoIcon = g.scan.Icon[row][col];
+    g.scan.InfoText = ClickText(g, row, col);
+    g.ui.ShowWindow(frmSRSInfo, true);
+    return true;
+}
+
+void PressWhileSelecting(Game& g, int row, int col, int shift) {
+    GameState& st = g.st;
+    ScanModel& s = g.scan;
+    if (st.SelectingSectors == 0 || !OnMap(row, col)) return;
+    bool& marked = s.Marked[row][col];
+    int16_t& width = s.MarkWidth[row][col];
+    int16_t& colour = s.MarkColour[row][col];
+    const bool torpedoes = st.SelectingSectors == -3;
+    if (shift == kShiftKey && torpedoes) {
+        if (!marked) width = 1;
+        marked = true;
+        ++width;
+        if (width > 9) width = kMarkWidthPlain;
+    } else if (shift == kCtrlKey && torpedoes && st.Torpedoes2 >= 1) {
+        if (marked) colour = colour == kMarkColourFirst ? kMarkColourSecond : kMarkColourFirst;
+    } else if (shift == 0 || shift > kCtrlKey) {
+        marked = !marked;
+        if (!marked) {
+            width = kMarkWidthPlain;
+            colour = kMarkColourFirst;
+        }
+    }
+    if (st.SelectingSectors == -1) st.SelectingSectors = static_cast<int16_t>(CellOf(row, col) + 1);
+}
+
+int TorpedoesMarked(const ScanModel& scan, int row, int col) {
+    if (!OnMap(row, col) || !scan.Marked[row][col]) return 0;
+    return scan.MarkWidth[row][col] - 1;
+}
+
+}  // namespace qv

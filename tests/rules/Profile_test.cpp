@@ -1,0 +1,161 @@
+#include "persist/Profile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "TempHome.h"
+#include "persist/UserFolders.h"
+
+namespace qv {
+namespace {
+
+using test::ReadFile;
+using test::TempHome;
+using test::WriteFile;
+
+class ProfileTest : public ::testing::Test {
+protected:
+    TempHome home;
+    std::string file = home.Path("T.INI");
+    std::string Get(const char* sec, const char* key) { return GetPrivateProfileString(sec, key, kNotUsed, file); }
+};
+
+TEST_F(ProfileTest, SectionsAndKeysMatchWithoutRegardToCase) {
+    WriteFile(file,
+              "[General]\r\nSound=True\r\n  Color = 8421376  \r\n[ bob ]\r\nGoodPlayer=3\r\n"
+              "[general]\r\nSound=False\r\n[Names]\r\nName1=\"Jean Luc\"\r\nName2='Ann'\r\n");
+    EXPECT_EQ(Get("GENERAL", "sound"), "True");  // the first of two matching sections
+    EXPECT_EQ(Get("general", "COLOR"), "8421376");
+    EXPECT_EQ(Get("Bob", "goodplayer"), "3");
+    EXPECT_EQ(Get("names", "name1"), "Jean Luc");
+    EXPECT_EQ(Get("names", "name2"), "Ann");
+    EXPECT_EQ(Get("Names", "Name3"), kNotUsed);
+    EXPECT_EQ(Get("Nobody", "Sound"), kNotUsed);
+    // A key is looked for in its own section only.
+    EXPECT_EQ(Get("bob", "Sound"), kNotUsed);
+}
+
+TEST_F(ProfileTest, ValuesComeThroughA255CharacterBuffer) {
+    const std::string longValue(300, 'x');
+    WriteFile(file, "[S]\nLong=" + longValue + "\nNul=ab" + std::string(1, '\0') + "cd\nExact=" +
+                        std::string(254, 'y') + "\nOneOver=" + std::string(255, 'z') + "\n");
+    EXPECT_EQ(Get("S", "Long"), std::string(254, 'x'));
+    EXPECT_EQ(Get("S", "Nul"), "ab");
+    EXPECT_EQ(Get("S", "Exact"), std::string(254, 'y'));
+    EXPECT_EQ(Get("S", "OneOver"), std::string(254, 'z'));
+    EXPECT_EQ(GetPrivateProfileString("S", "None", std::string(260, 'd'), file), std::string(254, 'd'));
+}
+
+TEST_F(ProfileTest, AMissingFileReadsAsTheDefaultAndIsCreatedOnWrite) {
+    EXPECT_EQ(Get("General", "Sound"), kNotUsed);
+    EXPECT_EQ(WritePrivateProfileString("General", "Sound", "True", file), "");
+    EXPECT_EQ(ReadFile(file), "[General]\r\nSound=True\r\n");
+}
+
+TEST_F(ProfileTest, WritesKeepEveryOtherByteAndTheOrder) {
+    const std::string before =
+        "; kept comment\n[General]\nSound=True\r\nColor=1\n\n[Bob]\nReports=GZ\n\n\n[Names]\nNumber=1\nName1=Bob";
+    WriteFile(file, before);
+    ASSERT_EQ(WritePrivateProfileString("general", "COLOR", "255", file), "");
+    ASSERT_EQ(WritePrivateProfileString("bob", "GoodPlayer", "4", file), "");
+    ASSERT_EQ(WritePrivateProfileString("Names", "Name2", "Ann", file), "");
+    ASSERT_EQ(WritePrivateProfileString("Temp Lib", "TorZorakis", "1", file), "");
+    EXPECT_EQ(ReadFile(file),
+              "; kept comment\n[General]\nSound=True\r\nColor=255\n\n[Bob]\nReports=GZ\nGoodPlayer=4\n\n\n"
+              "[Names]\nNumber=1\nName1=Bob\nName2=Ann\n\n[Temp Lib]\nTorZorakis=1\n");
+}
+
+TEST_F(ProfileTest, AWriteReplacesTheFileThroughARename) {
+    WriteFile(file, "[General]\r\nSound=True\r\n");
+    struct stat a {}, b {};
+    ASSERT_EQ(stat(file.c_str(), &a), 0);
+    ASSERT_EQ(WritePrivateProfileString("General", "Sound", "False", file), "");
+    ASSERT_EQ(stat(file.c_str(), &b), 0);
+    EXPECT_NE(a.st_ino, b.st_ino) << "the file was rewritten in place";
+    for (const auto& e : std::filesystem::directory_iterator(home.Root()))
+        EXPECT_EQ(e.path().filename(), "T.INI") << "left behind: " << e.path();
+}
+
+TEST_F(ProfileTest, ADamagedFileIsReadSafelyAndKeptWhole) {
+    std::string junk;
+    for (int i = 0; i < 4000; ++i) junk += static_cast<char>((i * 37 + 11) % 256);
+    junk += "\n[Broken\nkey without equals\n=no key\n";
+    WriteFile(file, junk);
+    EXPECT_EQ(Get("General", "Sound"), kNotUsed);
+    ASSERT_EQ(WritePrivateProfileString("Names", "Number", "1", file), "");
+    const std::string after = ReadFile(file);
+    ASSERT_GE(after.size(), junk.size());
+    EXPECT_EQ(after.substr(0, junk.size()), junk);
+    EXPECT_EQ(Get("Names", "Number"), "1");
+}
+
+TEST_F(ProfileTest, AFileThatCannotBeReadIsNeverReplaced) {
+    std::filesystem::create_directories(file);  // a folder where the file should be
+    EXPECT_EQ(Get("General", "Sound"), kNotUsed);
+    EXPECT_NE(WritePrivateProfileString("General", "Sound", "True", file), "");
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+TEST_F(ProfileTest, NamesThatWouldBreakTheFormatAreRefused) {
+    WriteFile(file, "[A]\nk=1\n");
+    EXPECT_NE(WritePrivateProfileString("A]B", "k", "1", file), "");
+    EXPECT_NE(WritePrivateProfileString("A", "k=2", "1", file), "");
+    EXPECT_NE(WritePrivateProfileString("A", "k", "line\nbreak", file), "");
+    EXPECT_EQ(ReadFile(file), "[A]\nk=1\n");
+}
+
+TEST(ProfileNumber, ReadsTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double n;
+    } cases[] = {{"12", 12}, {"  7", 7}, {"-3", -3}, {"8.25", 8.25}, {"12abc", 12}, {"Not Used", 0}, {"", 0}, {"abc", 0}};
+    for (const auto& c : cases) EXPECT_EQ(ProfileNumber(c.text), c.n) << c.text;
+}
+
+TEST(UserFolders, OneVariableMovesEveryFolder) {
+    TempHome home;
+    EXPECT_EQ(ConfigFolder(), home.Root() + "/config");
+    EXPECT_EQ(DataFolder(), home.Root() + "/data");
+    EXPECT_EQ(SettingsFile(), home.Root() + "/config/QUARVESK.INI");
+    EXPECT_TRUE(std::filesystem::is_directory(home.Root() + "/config"));
+}
+
+// Puts an environment variable back as it was.
+struct EnvGuard {
+    explicit EnvGuard(const char* n) : name(n) {
+        if (const char* v = std::getenv(n)) value = v, had = true;
+    }
+    ~EnvGuard() {
+        if (had)
+            setenv(name, value.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    const char* name;
+    std::string value;
+    bool had = false;
+};
+
+TEST(UserFolders, WithoutItTheDesktopPlacesAreUsed) {
+    TempHome home;
+    EnvGuard a("HOME"), b("XDG_CONFIG_HOME"), c("XDG_DATA_HOME");
+    unsetenv("QUARVESK_HOME");
+    setenv("XDG_CONFIG_HOME", (home.Root() + "/xc").c_str(), 1);
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    setenv("HOME", (home.Root() + "/h").c_str(), 1);
+    EXPECT_EQ(ConfigFolder(), home.Root() + "/xc/quarvesk");
+    EXPECT_EQ(DataFolder(), home.Root() + "/h/.local/share/quarvesk");
+    EXPECT_TRUE(std::filesystem::is_directory(home.Root() + "/xc/quarvesk"));
+}
+
+TEST(UserFolders, FilesAreFoundWithoutRegardToCase) {
+    TempHome home;
+    WriteFile(home.Path("solarsys.txt"), "x");
+    EXPECT_EQ(FindFileNoCase(home.Root(), "SOLARSYS.TXT"), home.Path("solarsys.txt"));
+    EXPECT_EQ(FindFileNoCase(home.Root(), "MISSING.TXT"), home.Path("MISSING.TXT"));
+}
+
+}  // namespace
+}  // namespace qv

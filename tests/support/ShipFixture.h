@@ -1,0 +1,137 @@
+// A mission in progress set up by hand for the ship's own rules: an empty galaxy,
+// the ship in quadrant (4,4) sector (4,4) after the enemies' entry attack there,
+// and helpers that put an enemy, a starbase, a star system, a cloaked ship or the
+// enemy starbase into the ship's quadrant with the lists, the galaxy value and the
+// sector map agreeing, as the quadrant set-up would leave them.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Queries.h"
+#include "support/Fixture.h"
+
+namespace qv::test {
+
+class ShipTest : public GameTest {
+protected:
+    ShipTest() {
+        GameState& st = g.st;
+        st.GameInProgress = kTrue;
+        st.MissionType = 3;  // Practice: no goal and no time limit end the mission under a test
+        st.SkillLevel = 1;
+        st.BaseRechargeDays = 50;
+        st.EnemyBaseMaxStrength = 5000;
+        st.StarbaseMaxEnergy = 50000;
+        st.MaxEnergy = 5000;
+        st.Energy = 3000;
+        st.MaxShields = 2000;
+        st.Shields = 500;
+        st.ShieldsManual = kTrue;
+        st.Torpedoes = st.MaxTorpedoes = 30;
+        st.SensorRange = 1;
+        st.Condition = "GREEN";
+        st.DaysTotal = st.DaysLeft = 30;
+        st.PlayerName = "Tester";
+        st.Rank = "Captain";
+        for (int b = 0; b <= 3; ++b) st.StarbaseTable[b][3] = -1000;
+        st.EnemyBase[5] = -1000;
+        for (int s = 1; s <= 10; ++s) st.QuadEnemyStrength[s] = -1;
+        for (int s = 1; s <= 5; ++s) st.QuadCloakedStrength[s] = -1;
+        for (int r = 1; r <= 8; ++r)
+            for (int c = 1; c <= 8; ++c) st.KnownGalaxy[r][c] = -1;
+        PlaceShip(4, 4, 4, 4);
+    }
+
+    // Moves the ship and makes that quadrant the one of the last entry attack.
+    void PlaceShip(int qr, int qc, int sr, int sc) {
+        GameState& st = g.st;
+        if (st.SectorMap[st.SectorRow][st.SectorCol] == kShip) st.SectorMap[st.SectorRow][st.SectorCol] = kEmpty;
+        st.QuadRow = static_cast<int16_t>(qr);
+        st.QuadCol = static_cast<int16_t>(qc);
+        st.SectorRow = static_cast<int16_t>(sr);
+        st.SectorCol = static_cast<int16_t>(sc);
+        st.LastQuadRow = st.QuadRow;
+        st.LastQuadCol = st.QuadCol;
+        st.SectorMap[sr][sc] = kShip;
+    }
+
+    int AddEnemy(int sr, int sc, int strength = 100) {
+        GameState& st = g.st;
+        int slot = 1;
+        while (st.QuadEnemies[slot][1] != 0) ++slot;
+        st.QuadEnemies[slot][1] = static_cast<int16_t>(sr);
+        st.QuadEnemies[slot][2] = static_cast<int16_t>(sc);
+        st.QuadEnemyStrength[slot] = static_cast<int16_t>(strength);
+        st.QuadEnemyCount = std::max<int16_t>(st.QuadEnemyCount, static_cast<int16_t>(slot));
+        st.Galaxy[st.QuadRow][st.QuadCol] += 100;
+        st.SectorMap[sr][sc] = kEnemy;
+        return slot;
+    }
+
+    void AddStarbase(int number, int sr, int sc, int energy = 50000) {
+        GameState& st = g.st;
+        st.StarbaseTable[number][1] = st.QuadRow;
+        st.StarbaseTable[number][2] = st.QuadCol;
+        st.StarbaseTable[number][3] = energy;
+        st.StarbaseSectors[number][1] = static_cast<int16_t>(sr);
+        st.StarbaseSectors[number][2] = static_cast<int16_t>(sc);
+        st.QuadStarbase = static_cast<int16_t>(number);
+        st.Galaxy[st.QuadRow][st.QuadCol] += static_cast<int16_t>(number * 10);
+        st.SectorMap[sr][sc] = kStarbase;
+    }
+
+    void AddStarSystem(int sr, int sc, const std::string& name = "Tessaly") {
+        GameState& st = g.st;
+        const int slot = ++st.QuadStars;
+        SolarSystem& sys = st.SolarSystems[slot][st.QuadRow][st.QuadCol];
+        sys.Name = (name + std::string(20, ' ')).substr(0, 20);
+        sys.SectorRow = static_cast<int16_t>(sr);
+        sys.SectorCol = static_cast<int16_t>(sc);
+        st.Galaxy[st.QuadRow][st.QuadCol] += 1;
+        st.SectorMap[sr][sc] = kStarSystem;
+    }
+
+    int AddCloaked(int sr, int sc, int strength = 100) {
+        GameState& st = g.st;
+        const int slot = ++st.CloakedShips[st.QuadRow][st.QuadCol];
+        st.QuadCloaked[slot][1] = static_cast<int16_t>(sr);
+        st.QuadCloaked[slot][2] = static_cast<int16_t>(sc);
+        st.QuadCloakedStrength[slot] = static_cast<int16_t>(strength);
+        st.SectorMap[sr][sc] = kCloaked;
+        return slot;
+    }
+
+    void AddEnemyBase(int sr, int sc, int energy, bool captured = false) {
+        GameState& st = g.st;
+        st.EnemyBase[0] = captured ? 1 : 0;
+        st.EnemyBase[1] = st.QuadRow;
+        st.EnemyBase[2] = st.QuadCol;
+        st.EnemyBase[3] = sr;
+        st.EnemyBase[4] = sc;
+        st.EnemyBase[5] = energy;
+        st.SectorMap[sr][sc] = kEnemyBase;
+    }
+
+    const std::vector<std::string>& Log() const { return g.log.Lines(); }
+    bool Logged(const std::string& line) const {
+        return std::find(Log().begin(), Log().end(), line) != Log().end();
+    }
+    int TimesLogged(const std::string& line) const {
+        return static_cast<int>(std::count(Log().begin(), Log().end(), line));
+    }
+    // The texts of the messages shown, in order.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> r;
+        for (const auto& m : shell.messages) r.push_back(m.text);
+        return r;
+    }
+    bool SoundPlayed(const std::string& name) const {
+        for (const auto& s : shell.sounds)
+            if (s.size() >= name.size() && s.compare(s.size() - name.size(), name.size(), name) == 0) return true;
+        return false;
+    }
+};
+
+}  // namespace qv::test
