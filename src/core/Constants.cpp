@@ -1,5 +1,6 @@
 #include "core/Constants.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "core/Errors.h"
@@ -67,8 +68,11 @@ void LoadNames(GameState& st) {
 // One name per line, whole, commas and quotes included; blank lines count.
 void ReadAlienNames(GameState& st, const std::string& path) {
     for (auto& n : st.AlienNames) n.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) throw RunError(kErrFileNotFound, path);
+    if (!std::filesystem::is_regular_file(path, ec)) throw RunError(kErrPathAccess, path);
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw RunError(kErrFileNotFound, path);
+    if (!in) throw RunError(kErrPathAccess, path);
     std::string line;
     int i = 0;
     while (std::getline(in, line)) {

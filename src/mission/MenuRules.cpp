@@ -81,7 +81,7 @@ bool NewGamePressed(Game& g, MissionScreens& s, const NewGameChoice& c) {
 std::string NewCloseCaption(const GameState& st) { return st.GameInProgress ? "&Close" : "&New Game"; }
 
 void ClosePressed(Game& g) {
-    for (int id = 1; id <= kWindowCount; ++id) g.st.WindowWasVisible[id] = g.ui.IsVisible(id) ? kTrue : kFalse;
+    RecordWindowVisibility(g);
     g.ui.HideWindow(frmMenu);
 }
 

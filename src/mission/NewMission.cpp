@@ -113,10 +113,6 @@ void TechnologyForMission(Game& g, MenuState& menu) {
     if (st.UpgradesAllowed) menu.RememberedTech = 0;
 }
 
-void RecordWindows(Game& g) {
-    for (int id = 1; id <= kWindowCount; ++id) g.st.WindowWasVisible[id] = g.ui.IsVisible(id) ? kTrue : kFalse;
-}
-
 }  // namespace
 
 int KillTargetFor(Game& g) {
@@ -193,7 +189,7 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     // module is fitted; until then the ones already in force carry on.
     g.opt.ConfigName = g.opt.SaveConfigByName ? st.PlayerName : "General";
     TechnologyForMission(g, s.Menu);
-    RecordWindows(g);
+    RecordWindowVisibility(g);
     if (cleared == 2) {
         PrintOutput(g, "");
         PrintOutput(g, "*** New Game ***");

@@ -79,6 +79,16 @@ TEST_F(ConstantsTest, MissingFileIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(g.st.StarTypes[7], "Blue Giant");
 }
 
+TEST_F(ConstantsTest, AFolderInPlaceOfTheFileIsReported) {
+    std::string dir = Folder(nullptr);
+    fs::create_directories(fs::path(dir) / "aliens.txt");
+    g.ProgramFolder = dir;
+    shell.answers = {kIgnore};
+    LoadArrayConsts(g);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].text.find("Error: Path/File access error"), std::string::npos);
+}
+
 TEST_F(ConstantsTest, LinesBeyondTheTableAreIgnored) {
     std::string many;
     for (int i = 1; i <= 300; ++i) many += "Race" + std::to_string(i) + "\n";
