@@ -189,8 +189,10 @@ void BonusBriefing(Game& g, MissionScreens& s) {
     AdjustBonusMission(g);
     BonusScrollLines(g, s.Briefing, c);
     s.Briefing.Running = true;
+    g.view.BriefingRunning = true;
     g.ui.ShowWindow(frmBackground, true);
     s.Briefing.Running = false;
+    g.view.BriefingRunning = false;
     s.Briefing.BlackBackground = false;
     PrintOutput(g, g.st.GameTitle + " Bonus Level");
     PrintOutput(g, "");
