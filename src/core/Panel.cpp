@@ -4,7 +4,9 @@
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "systems/DamageControl.h"
 #include "systems/PassTime.h"
+#include "systems/Shields.h"
 #include "tactical/ScanCycle.h"
 
 namespace qv {
@@ -229,9 +231,9 @@ void RunCommand(Game& g, Command c) {
             break;
         case Command::TOR: CmdTOR(g); break;
         case Command::SHE:
-            if (CheckSystem(g, c)) g.ui.ShowWindow(frmSHE, true);
+            if (CheckSystem(g, c)) ShieldControl(g, 0);
             break;
-        case Command::DAM: g.ui.ShowWindow(frmDAM, true); break;
+        case Command::DAM: DamageControl(g); break;
         case Command::COM:
             if (CheckSystem(g, c)) ToggleWindow(g, frmCOM);
             break;

@@ -10,6 +10,7 @@
 #include "core/Sound.h"
 #include "core/Startup.h"
 #include "core/Windows.h"
+#include "systems/SystemButtons.h"
 #include "ui/FrmBackground.h"
 #include "ui/QtShell.h"
 #include "ui/Twips.h"
@@ -72,9 +73,10 @@ void FrmCommands::LayOut(const std::string& shape) {
 void FrmCommands::Refresh() {
     for (Command c : kTallOrder) {
         QPushButton* b = Button(c);
-        b->setVisible(ButtonVisible(g_.st, c));
+        const ControlLook look = CommandButtonLook(g_.st, c);
+        b->setVisible(look.visible);
         QPalette p = b->palette();
-        p.setColor(QPalette::ButtonText, ButtonDamaged(g_.st, c) ? PaletteColour(12) : PaletteColour(0));
+        p.setColor(QPalette::ButtonText, PaletteColour(look.colour));
         b->setPalette(p);
     }
 }

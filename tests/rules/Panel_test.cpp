@@ -195,6 +195,17 @@ TEST_F(PanelTest, RestoreWindowsShowsWhatWasShowingAndTheChosenReports) {
     EXPECT_FALSE(shell.IsVisible(frmGeneralReport));
 }
 
+TEST_F(PanelTest, DamOpensTheDamageReportAndSheIsRefusedWhenDamaged) {
+    RunCommand(g, Command::DAM);
+    EXPECT_TRUE(shell.IsVisible(frmDamageReport));
+    g.st.SystemDamage[6] = 1;
+    shell.shownWindows.clear();
+    RunCommand(g, Command::SHE);
+    EXPECT_TRUE(shell.shownWindows.empty());
+    ASSERT_FALSE(shell.sounds.empty());
+    EXPECT_EQ(shell.sounds.back(), g.st.SoundsFolder + "NOTRESP.WAV");
+}
+
 TEST_F(PanelTest, SrsTogglesItsWindow) {
     RunCommand(g, Command::SRS);
     EXPECT_TRUE(shell.IsVisible(frmSRS));
