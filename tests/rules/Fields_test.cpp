@@ -1,7 +1,7 @@
 #include "core/Fields.h"
 
 #include <fstream>
-#include <regex>
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -16,23 +16,34 @@ std::set<std::string> DeclaredMembers(const std::string& structName) {
     std::ifstream in(std::string(QV_SOURCE_DIR) + "/src/core/GameState.h");
     std::stringstream ss;
     ss << in.rdbuf();
-    std::string src = ss.str();
-    size_t start = src.find("struct " + structName + " {");
-    size_t end = src.find("\n};", start);
-    std::string body = src.substr(start, end - start);
+    const std::string src = ss.str();
+    const size_t start = src.find("struct " + structName + " {");
+    const size_t end = src.find("\n};", start);
+    std::istringstream lines(src.substr(start, end - start));
+    const std::string types[] = {"int16_t ", "int32_t ", "float ", "double ", "Flag ", "std::string ",
+                                 "SolarSystem ", "Planet "};
     std::set<std::string> names;
-    std::regex decl(R"(^\s+(?:int16_t|int32_t|float|double|Flag|std::string|SolarSystem|Planet)\s+([^;=(]+?)\s*(?:=[^;]*)?;)");
-    std::istringstream lines(body);
     std::string line;
     while (std::getline(lines, line)) {
-        std::smatch m;
-        if (!std::regex_search(line, m, decl)) continue;
-        std::string list = m[1];
-        std::stringstream parts(list);
+        size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        std::string decl = line.substr(first);
+        bool typed = false;
+        for (const auto& t : types)
+            if (decl.rfind(t, 0) == 0) {
+                decl = decl.substr(t.size());
+                typed = true;
+            }
+        if (!typed || decl.find('(') != std::string::npos) continue;
+        decl = decl.substr(0, decl.find(';'));
+        // "A = 0, B = 0" or "A[9][9] = {}": names before any '[' or '=' of each part.
+        std::stringstream parts(decl);
         std::string part;
         while (std::getline(parts, part, ',')) {
-            part = std::regex_replace(part, std::regex(R"(\[.*|=.*|\s)"), "");
-            if (!part.empty()) names.insert(part);
+            size_t cut = part.find_first_of("[=");
+            std::string name = part.substr(0, cut);
+            name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+            if (!name.empty()) names.insert(name);
         }
     }
     return names;
