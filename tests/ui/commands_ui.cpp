@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
@@ -202,6 +203,38 @@ private slots:
         WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         answer = MessageQuery(*game, kMsgAlways, "Proceed?", kButtonsYesNoCancel);
         QCOMPARE(answer, static_cast<int>(kCancel));
+    }
+
+    void briefingShowFadesLinesInAndEscapeEndsIt() {
+        auto* bg = Win(frmBackground);
+        screens.Briefing.Lines = {"Your orders, Captain", "", "Second line", ""};
+        int seenGrey = -1;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] {
+            if (!screens.Briefing.Running) return;
+            // Some ticks in, the first line is fading in: grey letters on the
+            // background colour. Then the player ends the show.
+            QImage img = bg->grab().toImage();
+            for (int y = 0; y < img.height() && seenGrey < 0; y += 2)
+                for (int x = 0; x < img.width(); x += 2) {
+                    QColor c = img.pixelColor(x, y);
+                    if (c.red() == c.green() && c.green() == c.blue() && c.red() > 40) {
+                        seenGrey = c.red();
+                        break;
+                    }
+                }
+            QTest::keyClick(bg, Qt::Key_Escape);
+        });
+        QTimer::singleShot(450, [&probe] { probe.start(20); });
+        QElapsedTimer clock;
+        clock.start();
+        shell->ShowWindow(frmBackground, true);
+        probe.stop();
+        QVERIFY2(seenGrey > 0, "no fading line was drawn");
+        QVERIFY(!bg->isVisible());
+        QVERIFY(!screens.Briefing.Running);
+        QVERIFY(clock.elapsed() < 5000);  // ended by Escape, long before the show's own end
+        bg->show();
     }
 
     void iconMovesTheTextRight() {
