@@ -216,7 +216,8 @@ void SetupSolarSystems(Game& g) {
         try {
             file.Next(st.SolarSystems[slot][e.row][e.col]);
         } catch (const RunError& err) {
-            ReportError(g, err.number, kSolarLocation, file.Where());
+            // The report names the file alone; the shipped-data check gives the line.
+            ReportError(g, err.number, kSolarLocation, file.Path());
             st.ErrorRaised = kFalse;
             reading = false;
         }

@@ -25,7 +25,8 @@ inline int LifeCode(int32_t code) { return code / 16384 % 4; }
 
 // Reads the records of the data file one at a time. A fault (a value that is not a
 // number, a value out of range, the end of the file inside or before a record) is
-// thrown as a RunError; `Where()` then names the file and the line it was found on.
+// thrown as a RunError; `Where()` then names the file and the line it was found on
+// (the check of the shipped data uses it; the player's error report names the file).
 class SolarFile {
 public:
     explicit SolarFile(std::string path);

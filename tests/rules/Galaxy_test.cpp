@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/Queries.h"
+#include "core/Random.h"
 #include "mission/NewMission.h"
 #include "support/Fixture.h"
 #include "tactical/Quadrant.h"
@@ -165,6 +166,25 @@ TEST_F(GalaxyTest, WhenTheTriesRunOutTheLastPickStands) {
     EXPECT_EQ(tries, 200);
     EXPECT_GE(g.st.QuadRow, 1);
     EXPECT_LE(g.st.QuadRow, 8);
+}
+
+TEST_F(GalaxyTest, AGroupDrawsItsQuadrantThenItsSize) {
+    // Replayed on a second generator: the row, the column, then the size
+    // Int(r * (4 + Int(skill / 2))) + 1, for one group in an empty galaxy.
+    for (int skill : {1, 6, 9, 20})
+        for (uint32_t seed : {3u, 41u, 977u}) {
+            SCOPED_TRACE(testing::Message() << "skill " << skill << " seed " << seed);
+            g.st = GameState{};
+            g.st.SkillLevel = static_cast<int16_t>(skill);
+            g.st.KillTarget = 1;
+            g.rng.Seed(seed);
+            Random mirror(seed);
+            const int row = mirror.Draw(8), col = mirror.Draw(8);
+            const int size = std::min(9, static_cast<int>(mirror.Next() * static_cast<float>(4 + skill / 2)) + 1);
+            PlaceEnemyGroups(g);
+            EXPECT_EQ(g.st.Galaxy[row][col], size * 100);
+            EXPECT_EQ(g.st.EnemyTotal, size);
+        }
 }
 
 TEST_F(GalaxyTest, TheSameSeedDealsTheSameGalaxy) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "core/Constants.h"
 #include "core/Errors.h"
 #include "core/Queries.h"
+#include "core/Random.h"
 #include "core/Windows.h"
 #include "mission/Briefing.h"
 #include "persist/Names.h"
@@ -297,6 +299,34 @@ TEST(NewMission, TheShipFitOut) {
     EXPECT_EQ(b.g.st.KillTarget, 64);
     EXPECT_EQ(b.g.st.DaysTotal, 300);
     EXPECT_EQ(b.g.st.StarbaseCount, -3);
+}
+
+TEST(NewMission, TheKillTargetAndTheDaysAreTheFirstTwoDraws) {
+    // Replayed on a second generator: the kill target takes the first draw, the
+    // days the second; the bonus level has fixed figures.
+    struct Case {
+        int skill, length;
+    } cases[] = {{1, 1}, {2, 1}, {5, 2}, {8, 3}, {10, 3}, {20, 1}, {20, 3}};
+    for (const auto& c : cases)
+        for (uint32_t seed : {5u, 606u}) {
+            SCOPED_TRACE(testing::Message() << "skill " << c.skill << " length " << c.length << " seed " << seed);
+            Bridge b(seed);
+            b.g.st.SkillLevel = static_cast<int16_t>(c.skill);
+            b.g.st.GameLength = static_cast<int16_t>(c.length);
+            b.g.st.TechLevel = 1;
+            b.g.rng.Seed(seed);
+            Random mirror(seed);
+            const float r1 = mirror.Next(), r2 = mirror.Next();
+            int kills = static_cast<int>(r1 * 10.0f) + c.length * 10 + (c.skill / 2) * 2 + (c.skill % 2 == 0 ? 3 : 0);
+            if (c.skill > 10) kills = c.length * 10 + 34;
+            kills = std::min(kills, 64);
+            const float days = c.skill > 10 ? static_cast<float>(c.length * 100)
+                                            : static_cast<float>(static_cast<int>(r2 * 11.0f) + 10 + kills - c.skill);
+            FitOutShip(b.g);
+            EXPECT_EQ(b.g.st.KillTarget, kills);
+            EXPECT_EQ(b.g.st.DaysTotal, days);
+            EXPECT_EQ(b.g.st.StarbaseCount, 3 - static_cast<int>(std::floor(c.skill / 3.33)));
+        }
 }
 
 TEST(NewMission, AStartQuadrantWithoutEnemiesLowersTheShields) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/Random.h"
 #include "support/Fixture.h"
 
 namespace qv {
@@ -29,6 +30,66 @@ protected:
         return n;
     }
 };
+
+// A second generator on the same seed foretells every sector the quadrant set-up
+// draws: enemies first, then the cloaked ships, then the starbase, row before
+// column; the retries come after, in the order the objects give way.
+struct Sector {
+    int row, col;
+    bool operator==(const Sector&) const = default;
+};
+Sector DrawSector(Random& r) {
+    const int row = r.Draw(8);
+    return {row, r.Draw(8)};
+}
+
+TEST_F(QuadrantTest, SectorsAreDrawnInTheirFixedOrder) {
+    g.st.Galaxy[4][5] = 210;
+    g.st.CloakedShips[4][5] = 1;
+    uint32_t seed = 0;
+    Sector e1{}, e2{}, k1{}, base{};
+    const Sector ship{3, 3};
+    for (uint32_t s = 1; s < 1000 && !seed; ++s) {
+        Random mirror(s);
+        e1 = DrawSector(mirror);
+        e2 = DrawSector(mirror);
+        k1 = DrawSector(mirror);
+        base = DrawSector(mirror);
+        const std::set<std::pair<int, int>> all = {{e1.row, e1.col}, {e2.row, e2.col}, {k1.row, k1.col},
+                                                   {base.row, base.col}, {ship.row, ship.col}};
+        if (all.size() == 5) seed = s;
+    }
+    ASSERT_NE(seed, 0u);
+    g.rng.Seed(seed);
+    MakeTactical(g);
+    EXPECT_EQ((Sector{g.st.QuadEnemies[1][1], g.st.QuadEnemies[1][2]}), e1);
+    EXPECT_EQ((Sector{g.st.QuadEnemies[2][1], g.st.QuadEnemies[2][2]}), e2);
+    EXPECT_EQ((Sector{g.st.QuadCloaked[1][1], g.st.QuadCloaked[1][2]}), k1);
+    EXPECT_EQ((Sector{g.st.StarbaseSectors[1][1], g.st.StarbaseSectors[1][2]}), base);
+}
+
+TEST_F(QuadrantTest, AnEnemyDrawnOntoTheStarbaseGivesWay) {
+    // The starbase takes its sector before the enemies do: an enemy drawn onto it
+    // draws again (the next draw), and the starbase stays.
+    g.st.Galaxy[4][5] = 110;
+    uint32_t seed = 0;
+    Sector enemy{}, base{}, retry{};
+    const Sector ship{3, 3};
+    for (uint32_t s = 1; s < 5000 && !seed; ++s) {
+        Random mirror(s);
+        enemy = DrawSector(mirror);
+        base = DrawSector(mirror);
+        retry = DrawSector(mirror);
+        if (enemy == base && !(base == ship) && !(retry == base) && !(retry == ship)) seed = s;
+    }
+    ASSERT_NE(seed, 0u);
+    g.rng.Seed(seed);
+    MakeTactical(g);
+    EXPECT_EQ((Sector{g.st.StarbaseSectors[1][1], g.st.StarbaseSectors[1][2]}), base);
+    EXPECT_EQ((Sector{g.st.QuadEnemies[1][1], g.st.QuadEnemies[1][2]}), retry);
+    EXPECT_EQ(g.st.SectorMap[base.row][base.col], kStarbase);
+    EXPECT_EQ(g.st.SectorMap[retry.row][retry.col], kEnemy);
+}
 
 TEST_F(QuadrantTest, AnEmptyQuadrantHoldsOnlyTheShip) {
     g.st.SectorMap[1][1] = kEnemy;  // left over from the last quadrant

@@ -196,14 +196,19 @@ TEST_F(SolarTest, AMissingFileIsReportedOnceAndTheSystemsStillStand) {
     EXPECT_GT(placed, 40);
 }
 
-TEST_F(SolarTest, TooFewRecordsAreReportedWithTheirPlace) {
+TEST_F(SolarTest, TooFewRecordsAreReportedWithTheFile) {
     UseFolder("\"One\",0,1\n100,1,0,0,1,0\n\"Two\",1,0\n");
     IgnoreErrors();
     Setup(1);
     const auto reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].text.find("Error: Input past end of file"), std::string::npos);
-    EXPECT_NE(reports[0].text.find(home.Path("prog/SOLARSYS.TXT") + ", line 3"), std::string::npos) << reports[0].text;
+    // The step of the report is the data file's path, and nothing after it.
+    EXPECT_NE(reports[0].text.find(kNewLine + "Procedure: QVMAIN : SetupSolarSystems" + kNewLine +
+                                   "Additional Information: " + home.Path("prog/SOLARSYS.TXT") + kNewLine +
+                                   "Current directory: "),
+              std::string::npos)
+        << reports[0].text;
     int named = 0, placed = 0;
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c)
