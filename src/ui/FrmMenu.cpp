@@ -123,6 +123,8 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
     tmrBreak = new QTimer(this);
     tmrBreak->setObjectName("tmrBreak");
     connect(tmrBreak, &QTimer::timeout, this, [this] {
+        // A tick may show a message; no second tick runs while it is open.
+        tmrBreak->stop();
         BreakTick(g_, s_);
         ShowMenuState();
     });
