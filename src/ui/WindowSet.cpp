@@ -7,11 +7,15 @@
 #include "core/Windows.h"
 #include "ui/FrmBackground.h"
 #include "ui/FrmCommands.h"
+#include "ui/FrmDAM.h"
+#include "ui/FrmDamageReport.h"
 #include "ui/FrmDifficulty.h"
 #include "ui/FrmGalaxy.h"
 #include "ui/FrmMenu.h"
+#include "ui/FrmNAV.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmQuiet.h"
+#include "ui/FrmSHE.h"
 #include "ui/FrmShowMessage.h"
 #include "ui/FrmSRS.h"
 #include "ui/FrmSRSInfo.h"
@@ -25,11 +29,8 @@ namespace {
 // Windows a command button opens; until their contents exist the button does nothing.
 bool IsCommandWindow(int id) {
     switch (id) {
-        case frmNAV:
         case frmPHA:
         case frmTOR:
-        case frmSHE:
-        case frmDAM:
         case frmPRO:
         case frmDES:
         case frmOptions:
@@ -72,12 +73,21 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     auto* srs = new FrmSRS(g);
     shell.SetWindow(frmSRS, srs);
     shell.SetWindow(frmSRSInfo, new FrmSRSInfo(g));
+    shell.SetWindow(frmNAV, new FrmNAV(g));
+    auto* she = new FrmSHE(g);
+    she->CentreOver(srs);
+    shell.SetWindow(frmSHE, she);
+    auto* transfer = new FrmDAM(g);
+    shell.SetWindow(frmDAM, transfer);
+    auto* damageReport = new FrmDamageReport(g, *transfer);
+    shell.SetWindow(frmDamageReport, damageReport);
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
     for (int id = 1; id <= kWindowCount; ++id) {
         if (shell.Window(id)) continue;
         shell.SetWindow(id, new PlaceholderWindow(id, IsCommandWindow(id)));
     }
+    damageReport->PlaceBeside(shell.Window(frmStatus));
     PlaceStartupWindows(shell);
     srs->PlaceBeside(output, shell.Window(frmInfo)->height());
     return set;
