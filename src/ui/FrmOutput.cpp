@@ -26,6 +26,7 @@ FrmOutput::FrmOutput(Game& g, QWidget* parent)
     lstOutput->setFocusPolicy(Qt::NoFocus);
     lstOutput->setSelectionMode(QAbstractItemView::NoSelection);
     lstOutput->setUniformItemSizes(true);
+    lstOutput->setTextElideMode(Qt::ElideNone);
     lstOutput->installEventFilter(this);
     lstOutput->viewport()->installEventFilter(this);
     cmdX = new QPushButton(this);
