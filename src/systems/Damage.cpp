@@ -44,11 +44,14 @@ void TakeHit(Game& g, int hit) {
             shields = 0;
         }
         // Whether the hit goes on. A mission that has ended (the hull gave out, or
-        // the scan's enemies finished the ship) takes no further damage.
+        // the scan's enemies finished the ship) takes no further damage. The scan
+        // sees the shields as the hit has left them so far, and the hit goes on from
+        // whatever the scan left: enemies it set firing drain the same shields.
         auto afterDamage = [&](int system) {
             if (system == 2) {
                 st.Shields = ClampShort(shields);
                 SRS(g);
+                shields = st.Shields;
             }
             if (st.GameInProgress != 0) return true;
             st.Shields = 0;

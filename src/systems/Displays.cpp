@@ -9,6 +9,7 @@ void RepaintGauges(Game& g) { g.ui.RepaintWindow(frmBars); }
 void RepaintStatusLine(Game& g) { g.ui.RepaintWindow(frmStatus); }
 void RepaintGeneralReport(Game& g) { g.ui.RepaintWindow(frmGeneralReport); }
 void RepaintEnemyReport(Game& g) { g.ui.RepaintWindow(frmZorakiReport); }
+void RepaintStarbaseReport(Game& g) { g.ui.RepaintWindow(frmBaseReport); }
 
 void RepaintCommandButtons(Game& g) {
     g.ui.RepaintWindow(frmCommands);

@@ -14,6 +14,7 @@ void RepaintGauges(Game& g);
 void RepaintStatusLine(Game& g);
 void RepaintGeneralReport(Game& g);
 void RepaintEnemyReport(Game& g);
+void RepaintStarbaseReport(Game& g);
 // The command panel and the library computer panel, whose buttons show damage.
 void RepaintCommandButtons(Game& g);
 

@@ -331,6 +331,7 @@ NavResult NavigateAccept(Game& g, const std::string& courseText, const std::stri
     RepaintStatusLine(g);
     RepaintGeneralReport(g);
     RepaintEnemyReport(g);
+    RepaintStarbaseReport(g);  // its "ATTACK" follows the ship into the enemy starbase's quadrant
     RepaintCommandButtons(g);
     g.ui.RedrawGalaxy();
     EndOfTurn(g);

@@ -74,6 +74,25 @@ TEST_F(DamageControlTest, FailedBypassDamagesSomethingAndStops) {
     EXPECT_GT(g.st.SystemDamage[7], 0);
 }
 
+// The failed bypass replayed: the chance, a severity of 1..150 hundredths, then
+// the damage's own draws (its amount, at least a hundredth, and the system).
+TEST_F(DamageControlTest, FailedBypassDrawsInTheirOrder) {
+    const uint32_t seed = SeedForBypass(false);
+    Random probe(seed);
+    ASSERT_LT(probe.Next(), 0.6f);
+    const int severity = static_cast<int>(Int(probe.Next() * 150 + 1));
+    long long h = RoundEvenInt(severity + Int(probe.Next() * 50 - 25));
+    if (h < 1) h = 1;
+    const int n = static_cast<int>(Int(probe.Next() * 8)) + 1;
+    g.st.SystemDamage[7] = 1.5f;
+    g.rng.Seed(seed);
+    shell.answers = {kYes};
+    DamageControl(g);
+    EXPECT_FLOAT_EQ(g.st.SystemDamage[n], (n == 7 ? 1.5f : 0.0f) + static_cast<float>(h) / 100) << n;
+    EXPECT_EQ(shell.messages.back().text, "Bypass failed: " + g.st.SystemNames[n] + " damaged in the attempt.");
+    EXPECT_EQ(g.rng.Next(), probe.Next());
+}
+
 TEST_F(DamageControlTest, WorkingBypassRepairsDamageControlWithEnergy) {
     g.st.SystemDamage[7] = 1.5f;
     g.st.RepairSystem = 0;  // as the panel leaves it while damage control is out

@@ -152,6 +152,31 @@ TEST_F(DamageTest, ThreeHundredAgainstAHundredGivesTwoOrThreeDamages) {
     EXPECT_LT(third, 250);
 }
 
+// The same hit replayed draw by draw: at -150 a severity for the certain damage
+// (then that damage's own draws), the chance draw, a fresh severity for the chance
+// damage; at -50 the chance draw and, when it wins, its severity.
+TEST_F(DamageTest, HitDrawsInTheirOrder) {
+    for (uint32_t seed : {2u, 7u, 99u, 4242u}) {
+        for (int s = 1; s <= 8; ++s) g.st.SystemDamage[s] = 0;
+        g.st.Shields = 100;
+        g.rng.Seed(seed);
+        Random probe(seed);
+        float expected[9] = {};
+        auto damage = [&](int severity) {
+            const long long h = RoundEvenInt(severity + Int(probe.Next() * 50 - 25));
+            const int n = static_cast<int>(Int(probe.Next() * 8)) + 1;
+            expected[n] += static_cast<float>(h) / 100;
+        };
+        auto severity = [&] { return static_cast<int>(Int(probe.Next() * 50 + 100)); };
+        damage(severity());
+        if (probe.Next() < 1.5f) damage(severity());
+        if (probe.Next() < 0.5f) damage(severity());
+        TakeHit(g, 300);
+        for (int s = 1; s <= 8; ++s) EXPECT_FLOAT_EQ(g.st.SystemDamage[s], expected[s]) << seed << " system " << s;
+        EXPECT_EQ(g.rng.Next(), probe.Next()) << seed;  // no draw more, none fewer
+    }
+}
+
 TEST_F(DamageTest, ThousandAgainstNothingGivesEighteenOrNineteen) {
     g.st.Shields = 0;
     TakeHit(g, 1000);

@@ -117,7 +117,12 @@ TEST_P(CloakedTest, CloakedShipsWeakenAndShowBelowTwenty) {
 INSTANTIATE_TEST_SUITE_P(Cloaks, CloakedTest,
                          ::testing::Values(Cloak{100, 0.1f, 100, false}, Cloak{100, 0.2f, 80, false},
                                            Cloak{100, 1, 20, false}, Cloak{22, 1, 17, true}, Cloak{21, 0.2f, 20, false},
-                                           Cloak{20, 1, 20, false}));
+                                           Cloak{20, 1, 20, false},
+                                           // A day is 101 steps and half a day 51: the hundredths add up in
+                                           // single precision. Halves go to the even neighbour: 597.5 is 598,
+                                           // so half a day costs 2 a step; 98.5 is 98, and 98 - 0.5 stays 98.
+                                           Cloak{600, 1, 95, false}, Cloak{600, 0.5f, 498, false},
+                                           Cloak{99, 0.1f, 98, false}));
 
 TEST_F(PassTimeTest, OnlyCloakedShipsOfTheShipsQuadrantWeaken) {
     const int slot = AddCloaked(2, 2, 100);
