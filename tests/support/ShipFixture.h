@@ -11,36 +11,14 @@
 
 #include "core/Queries.h"
 #include "support/Fixture.h"
+#include "support/ShipState.h"
 
 namespace qv::test {
 
 class ShipTest : public GameTest {
 protected:
     ShipTest() {
-        GameState& st = g.st;
-        st.GameInProgress = kTrue;
-        st.MissionType = 3;  // Practice: no goal and no time limit end the mission under a test
-        st.SkillLevel = 1;
-        st.BaseRechargeDays = 50;
-        st.EnemyBaseMaxStrength = 5000;
-        st.StarbaseMaxEnergy = 50000;
-        st.MaxEnergy = 5000;
-        st.Energy = 3000;
-        st.MaxShields = 2000;
-        st.Shields = 500;
-        st.ShieldsManual = kTrue;
-        st.Torpedoes = st.MaxTorpedoes = 30;
-        st.SensorRange = 1;
-        st.Condition = "GREEN";
-        st.DaysTotal = st.DaysLeft = 30;
-        st.PlayerName = "Tester";
-        st.Rank = "Captain";
-        for (int b = 0; b <= 3; ++b) st.StarbaseTable[b][3] = -1000;
-        st.EnemyBase[5] = -1000;
-        for (int s = 1; s <= 10; ++s) st.QuadEnemyStrength[s] = -1;
-        for (int s = 1; s <= 5; ++s) st.QuadCloakedStrength[s] = -1;
-        for (int r = 1; r <= 8; ++r)
-            for (int c = 1; c <= 8; ++c) st.KnownGalaxy[r][c] = -1;
+        SetUpPracticeShip(g.st);
         PlaceShip(4, 4, 4, 4);
     }
 

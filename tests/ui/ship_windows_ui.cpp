@@ -15,6 +15,7 @@
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "support/ScriptedShell.h"
+#include "support/ShipState.h"
 #include "systems/Damage.h"
 #include "systems/Shields.h"
 #include "tactical/Movement.h"
@@ -113,35 +114,7 @@ class ShipWindowsUi : public QObject {
 
     // A practice mission in an empty galaxy: the ship in quadrant (4,4) sector (4,4)
     // after the enemies' entry attack there, with 3000 energy and 500 in the shields.
-    void SetUpShip() {
-        GameState& st = game->st;
-        st.GameInProgress = kTrue;
-        st.MissionType = 3;
-        st.SkillLevel = 1;
-        st.BaseRechargeDays = 50;
-        st.EnemyBaseMaxStrength = 5000;
-        st.StarbaseMaxEnergy = 50000;
-        st.MaxEnergy = 5000;
-        st.Energy = 3000;
-        st.MaxShields = 2000;
-        st.Shields = 500;
-        st.ShieldsManual = kTrue;
-        st.Torpedoes = st.MaxTorpedoes = 30;
-        st.SensorRange = 1;
-        st.Condition = "GREEN";
-        st.DaysTotal = st.DaysLeft = 30;
-        st.PlayerName = "Tester";
-        st.Rank = "Captain";
-        for (int b = 0; b <= 3; ++b) st.StarbaseTable[b][3] = -1000;
-        st.EnemyBase[5] = -1000;
-        for (int s = 1; s <= 10; ++s) st.QuadEnemyStrength[s] = -1;
-        for (int s = 1; s <= 5; ++s) st.QuadCloakedStrength[s] = -1;
-        for (int r = 1; r <= 8; ++r)
-            for (int c = 1; c <= 8; ++c) st.KnownGalaxy[r][c] = -1;
-        st.QuadRow = st.QuadCol = st.SectorRow = st.SectorCol = 4;
-        st.LastQuadRow = st.LastQuadCol = 4;
-        st.SectorMap[4][4] = kShip;
-    }
+    void SetUpShip() { qv::test::SetUpPracticeShip(game->st); }
 
     void AddEnemy(int slot, int sr, int sc, int strength) {
         GameState& st = game->st;
