@@ -29,9 +29,12 @@ for i in $(seq "$runs"); do
   bt+=("$(run_ms "$bare")")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+least() { printf '%s\n' "$@" | sort -n | head -n 1; }
 gmed=$(median "${gt[@]}"); bmed=$(median "${bt[@]}")
-echo "start-up, median of $runs alternate runs: game ${gmed} us, bare Qt window ${bmed} us"
-awk -v g="$gmed" -v b="$bmed" 'BEGIN { printf "ratio game / bare: %.2f (target: at most 1.50)\n", g / b }'
+gmin=$(least "${gt[@]}"); bmin=$(least "${bt[@]}")
+echo "start-up, $runs alternate runs: game median ${gmed} us (best ${gmin}), bare Qt window median ${bmed} us (best ${bmin})"
+awk -v g="$gmed" -v b="$bmed" -v gm="$gmin" -v bm="$bmin" \
+  'BEGIN { printf "ratio game / bare: %.2f of the medians, %.2f of the best runs (target: at most 1.50)\n", g / b, gm / bm }'
 
 # Idle CPU: start the game, let it settle, then count its CPU ticks over 5 seconds.
 "$game" /NOPIC >/dev/null 2>&1 &

@@ -23,13 +23,13 @@ FrmBackground::FrmBackground(MissionScreens& s, QWidget* parent)
 
 void FrmBackground::LoadPicture(const QString& path) {
     picture_.load(path);  // a missing picture leaves the plain colour
-    scaled_ = QPixmap();
+    scaled_ = QImage();
     update();
 }
 
 void FrmBackground::RemovePicture() {
-    picture_ = QPixmap();
-    scaled_ = QPixmap();
+    picture_ = QImage();
+    scaled_ = QImage();
     update();
 }
 
@@ -91,7 +91,7 @@ void FrmBackground::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), briefing && s_.Briefing.BlackBackground ? QColor(Qt::black) : colour_);
     if (!picture_.isNull() && !(briefing && s_.Briefing.BlackBackground)) {
         if (scaled_.size() != size()) scaled_ = picture_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.drawPixmap((width() - scaled_.width()) / 2, (height() - scaled_.height()) / 2, scaled_);
+        p.drawImage((width() - scaled_.width()) / 2, (height() - scaled_.height()) / 2, scaled_);
     }
     if (!drawing_ || line_ >= s_.Briefing.Lines.size()) return;
     // The line stands centred as its label would, each row from the label's left edge.

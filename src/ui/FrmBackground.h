@@ -5,7 +5,7 @@
 
 #include <QColor>
 #include <QEventLoop>
-#include <QPixmap>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,8 +38,8 @@ private:
     void Tick();
     QFont BriefingFont() const;
     MissionScreens& s_;
-    QPixmap picture_;
-    QPixmap scaled_;
+    QImage picture_;  // kept as an image: it is drawn scaled, never as it is
+    QImage scaled_;
     QColor colour_{0, 128, 128};
     BriefingShowState show_;
     bool stop_ = false;
