@@ -14,6 +14,9 @@
 #include "core/Windows.h"
 #include "ui/FrmCommands.h"
 #include "ui/FrmMenu.h"
+#include "ui/FrmSRS.h"
+#include "tactical/ScanCycle.h"
+#include "tactical/ScanView.h"
 #include "ui/FrmQuiet.h"
 #include "ui/QtShell.h"
 #include "ui/Twips.h"
@@ -141,6 +144,61 @@ private slots:
         QVERIFY(Win(frmOutput)->isVisible());
         QVERIFY(Win(frmSRS)->isVisible());
         QVERIFY(Win(frmGalaxy)->isVisible());
+    }
+
+    void scanCellsExplainThemselves() {
+        // The mission started above: find the ship and, if there is one, a star system.
+        auto* srs = qobject_cast<FrmSRS*>(Win(frmSRS));
+        QVERIFY(srs);
+        const GameState& st = game->st;
+        QCOMPARE(game->scan.Icon[st.SectorRow][st.SectorCol], int16_t(kIconShip));
+        auto centre = [](int row, int col) {
+            TwipRect f = SectorFrame(row, col);
+            return QPoint(Tw(static_cast<int>(f.Left + f.Width / 2)), Tw(static_cast<int>(f.Top + f.Height / 2)));
+        };
+        int starRow = 0, starCol = 0;
+        for (int r = 1; r <= 8 && !starRow; ++r)
+            for (int c = 1; c <= 8; ++c)
+                if (st.SectorMap[r][c] == kStarSystem) {
+                    starRow = r;
+                    starCol = c;
+                    break;
+                }
+        if (!starRow) {
+            // No star system here for this seed: put an unvisited one in an empty sector.
+            for (int r = 1; r <= 8 && !starRow; ++r)
+                for (int c = 1; c <= 8; ++c)
+                    if (game->st.SectorMap[r][c] == kEmpty) {
+                        starRow = r;
+                        starCol = c;
+                        break;
+                    }
+            const int slot = ++game->st.QuadStars;
+            SolarSystem& sys = game->st.SolarSystems[slot][st.QuadRow][st.QuadCol];
+            sys.SectorRow = static_cast<int16_t>(starRow);
+            sys.SectorCol = static_cast<int16_t>(starCol);
+            sys.Visited = 0;
+            game->st.SectorMap[starRow][starCol] = kStarSystem;
+            SRS(*game);
+        }
+        QCOMPARE(game->scan.Icon[starRow][starCol], int16_t(kIconStar));
+        // The pointer moving over the cell (sent to the window as the system would).
+        const QPoint at = centre(starRow, starCol);
+        QMouseEvent move(QEvent::MouseMove, at, srs->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(srs, &move);
+        QVERIFY(srs->lblName->isVisible());
+        QCOMPARE(srs->lblName->text(), QString("Unknown Star"));
+        // A click on the ship opens the information window with the ship's text.
+        QString shown;
+        WhenModal([&shown](QWidget* w) {
+            QVERIFY(w);
+            QCOMPARE(w->objectName(), QString("frmSRSInfo"));
+            shown = w->findChild<QLabel*>("lblMessage")->text();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        QTest::mouseClick(srs, Qt::LeftButton, {}, centre(st.SectorRow, st.SectorCol));
+        QCOMPARE(shown, QString("This symbol represents your ship and has a shield around it."));
+        QVERIFY(!srs->lblName->isVisible());
     }
 
     void damagedSystemsColourTheirButtonsAndDestroyedOnesHide() {
