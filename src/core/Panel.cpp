@@ -1,6 +1,7 @@
 #include "core/Panel.h"
 
 #include "core/Messages.h"
+#include "core/Mission.h"
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "core/Windows.h"
@@ -141,11 +142,6 @@ void PanelActivateRules(Game& g) {
     st.RepairSystem = st.SystemDamage[7] <= 0 ? -1 : 0;
 }
 
-}  // namespace qv
-
-#include "core/Mission.h"
-
-namespace qv {
 namespace {
 
 void ToggleWindow(Game& g, int id) {

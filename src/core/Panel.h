@@ -47,10 +47,6 @@ int AskSaveBeforeQuit(Game& g);
 // The panel's activation: the capture-all debug option and the repair choice.
 void PanelActivateRules(Game& g);
 
-}  // namespace qv
-
-namespace qv {
-
 // Repaints the scan window (not with /FAST, twice with /SLOW) and the panel; also
 // the short pause between the steps of an animation.
 void RefreshView(Game& g);
