@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "mission/MenuRules.h"
+#include "persist/Names.h"
 
 namespace qv {
 namespace {
@@ -62,6 +63,8 @@ void LengthIncrease(Game& g, MissionScreens& s, bool on) {
 }  // namespace
 
 std::string DebugAccessCode() {
+    const std::string set = ReadSetting("Debug", "AccessCode");
+    if (SevenLetters(set)) return set;
     const char* env = std::getenv("QUARVESK_DEBUG_CODE");
     if (env && SevenLetters(env)) return env;
     return BuiltInCode();

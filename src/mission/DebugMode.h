@@ -12,8 +12,9 @@
 
 namespace qv {
 
-// The access code in force: QUARVESK_DEBUG_CODE when that holds seven letters,
-// otherwise the built-in one, which is kept masked in the program's constant data.
+// The access code in force: the settings file's "AccessCode" of section "Debug"
+// when it holds seven letters, else QUARVESK_DEBUG_CODE when that does, otherwise
+// the built-in default, which is kept masked in the program's constant data.
 std::string DebugAccessCode();
 
 // A click on the "Name" label: opens the empty code box when the program was started

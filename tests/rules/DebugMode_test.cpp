@@ -6,6 +6,7 @@
 
 #include "MissionFixture.h"
 #include "mission/BonusLevel.h"
+#include "persist/Names.h"
 
 namespace qv {
 namespace {
@@ -25,6 +26,18 @@ protected:
         shell.messages.clear();
     }
 };
+
+TEST_F(DebugTest, TheSettingsFileCanSetTheAccessCode) {
+    const std::string builtIn = Code();
+    ASSERT_TRUE(WriteSetting(g, "Debug", "AccessCode", "Zyxwvut"));
+    EXPECT_EQ(Code(), "Zyxwvut");
+    ASSERT_TRUE(NameLabelClicked(g, screens, true));
+    Type("ZYXWVUT*");
+    EXPECT_EQ(g.st.DebugMode, kTrue);
+    // A value that is not seven letters is not taken.
+    ASSERT_TRUE(WriteSetting(g, "Debug", "AccessCode", "short"));
+    EXPECT_EQ(Code(), builtIn);
+}
 
 TEST_F(DebugTest, TheAccessCodeIsSevenLettersOfAnyCase) {
     const std::string code = Code();
