@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "core/Windows.h"
 #include "core/Text.h"
 
 namespace qv::ui {
@@ -12,7 +13,7 @@ namespace qv::ui {
 FrmBackground::FrmBackground(MissionScreens& s, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint), s_(s) {
     setObjectName("frmBackground");
-    setWindowTitle("Quarvesk for Windows 95");
+    setWindowTitle(WindowCaption(frmBackground));
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (QScreen* sc = QGuiApplication::primaryScreen()) setGeometry(sc->geometry());
     tmrScroll = new QTimer(this);

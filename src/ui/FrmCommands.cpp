@@ -36,7 +36,7 @@ FrmCommands::FrmCommands(Game& g, QtShell& shell, QWidget* parent)
       g_(g),
       shell_(shell) {
     setObjectName("frmCommands");
-    setWindowTitle("Commands");
+    setWindowTitle(WindowCaption(frmCommands));
     cmdScapeGoat = new QPushButton(this);
     cmdScapeGoat->setObjectName("cmdScapeGoat");
     cmdScapeGoat->setGeometry(0, 0, 1, 1);

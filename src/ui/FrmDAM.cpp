@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include "core/Windows.h"
 #include "core/Text.h"
 #include "systems/NumberText.h"
 #include "ui/Twips.h"
@@ -21,7 +22,7 @@ QLabel* Label(const QString& text, QWidget* parent, const QRect& r) {
 FrmDAM::FrmDAM(Game& g, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
     setObjectName("frmDAM");
-    setWindowTitle("Energy Transfer");
+    setWindowTitle(WindowCaption(frmDAM));
     setModal(true);
     setFixedSize(TwSize(3390, 2100));
 

@@ -55,7 +55,7 @@ FrmDamageReport::FrmDamageReport(Game& g, FrmDAM& transfer, QWidget* parent)
       g_(g),
       transfer_(transfer) {
     setObjectName("frmDamageReport");
-    setWindowTitle("Damage Report");
+    setWindowTitle(WindowCaption(frmDamageReport));
     setFixedSize(TwSize(kWidth, kRowTop + 8 * kRowPitch + 45));
     Label("#", this, TwRect(120, 60, 300, 255));
     Label("System Name", this, TwRect(60 + kNameLeft, 60, 2100, 255));

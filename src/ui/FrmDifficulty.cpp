@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "mission/MenuRules.h"
+#include "core/Windows.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -12,7 +13,7 @@ namespace qv::ui {
 FrmDifficulty::FrmDifficulty(Game& g, MissionScreens& s, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g), s_(s) {
     setObjectName("frmDifficulty");
-    setWindowTitle("Difficulty");
+    setWindowTitle(WindowCaption(frmDifficulty));
     setModal(true);
     setFixedSize(TwSize(5100, 3300));
     (new QLabel("Name", this))->setGeometry(TwRect(240, 180, 900, 285));

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include "core/Windows.h"
 #include "core/Text.h"
 #include "ui/Twips.h"
 
@@ -16,7 +17,7 @@ constexpr int kCellW = 480, kCellH = 300, kGap = 15;
 FrmGalaxy::FrmGalaxy(Game& g, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
     setObjectName("frmGalaxy");
-    setWindowTitle("Galactic Record");
+    setWindowTitle(WindowCaption(frmGalaxy));
     setFixedSize(Tw(kGap) + 8 * Tw(kCellW + kGap), Tw(kGap) + 8 * Tw(kCellH + kGap));
     QFont f("Courier New", 9);
     f.setBold(true);

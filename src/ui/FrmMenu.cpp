@@ -29,7 +29,7 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
       s_(s),
       debugSwitch_(debugSwitch) {
     setObjectName("frmMenu");
-    setWindowTitle("Main Menu");
+    setWindowTitle(WindowCaption(frmMenu));
     setModal(true);
     setFixedSize(TwSize(5400, 3900));
     auto* bar = new QMenuBar(this);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Windows.h"
 #include "core/Panel.h"
 #include "tactical/Movement.h"
 #include "tactical/NavigationModel.h"
@@ -59,7 +60,7 @@ void CourseDial::paintEvent(QPaintEvent*) {
 FrmNAV::FrmNAV(Game& g, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
     setObjectName("frmNAV");
-    setWindowTitle("Navigation");
+    setWindowTitle(WindowCaption(frmNAV));
     setFixedSize(TwSize(4500, 3075));
 
     fraCourse = new QGroupBox("Course", this);

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QFontMetrics>
 
+#include "core/Windows.h"
 #include "core/Messages.h"
 #include "core/PrintLayout.h"
 #include "ui/Twips.h"
@@ -17,7 +18,7 @@ namespace qv::ui {
 FrmOutput::FrmOutput(Game& g, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
     setObjectName("frmOutput");
-    setWindowTitle("Output");
+    setWindowTitle(WindowCaption(frmOutput));
     lstOutput = new QListWidget(this);
     lstOutput->setObjectName("lstOutput");
     QFont f("Arial");

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/Windows.h"
 #include "core/Text.h"
 #include "systems/NumberText.h"
 #include "systems/Shields.h"
@@ -29,7 +30,7 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent, c
 FrmSHE::FrmSHE(Game& g, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
     setObjectName("frmSHE");
-    setWindowTitle("Shield Control");
+    setWindowTitle(WindowCaption(frmSHE));
     setModal(true);
     setFixedSize(TwSize(3000, 2460));
 

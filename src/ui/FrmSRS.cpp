@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "core/Windows.h"
 #include "core/Constants.h"
 #include "tactical/ScanView.h"
 #include "ui/Twips.h"
@@ -25,7 +26,7 @@ int ShiftCode(Qt::KeyboardModifiers m) {
 FrmSRS::FrmSRS(Game& g, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
     setObjectName("frmSRS");
-    setWindowTitle("Short Range Scan");
+    setWindowTitle(WindowCaption(frmSRS));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Tw(static_cast<int>(7 * kCellPitch + kFrameSize)), Tw(static_cast<int>(7 * kCellPitch + kFrameSize)));

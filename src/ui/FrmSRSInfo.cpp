@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include "core/Windows.h"
 #include "core/Constants.h"
 #include "ui/Twips.h"
 
@@ -11,7 +12,7 @@ namespace qv::ui {
 FrmSRSInfo::FrmSRSInfo(Game& g, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
     setObjectName("frmSRSInfo");
-    setWindowTitle("Quarvesk");
+    setWindowTitle(WindowCaption(frmSRSInfo));
     setFixedSize(TwSize(3465, 1710));
     icons_.load(QString::fromStdString(InFolder(g.st.PicturesFolder, "ICONS.BMP")));
     picSector = new QLabel(this);
