@@ -93,16 +93,17 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 void LoadArrayConsts(Game& g) {
     GameState& st = g.st;
     const std::string aliens = InFolder(g.ProgramFolder, "aliens.txt");
+    // Whatever fails while the tables fill, the report names the aliens file.
     Guarded(
         g, "QVMAIN : LoadArrayConsts",
         [&](std::string& step) {
+            step = aliens + " 0";
             LoadSystemNames(st);
             LoadShieldColours(st);
             LoadRomanNumerals(st);
             LoadStarTypes(st);
             LoadPlanetTables(st);
             LoadNames(st);
-            step = aliens + " 0";
             ReadAlienNames(st, aliens);
         });
 }

@@ -49,7 +49,7 @@ std::string ErrorReportText(int number, const std::string& location, const std::
         "",
         "or",
         "",
-        "\tthe issue tracker of the Quarvesk project (Help, About)",
+        "\tmaintainers@quarvesk.invalid",
         "",
         "Error: " + ErrorText(number),
         "Procedure: " + location,

@@ -5,7 +5,12 @@
 namespace qv {
 namespace {
 
-std::string Spaces(long n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
+// A run of blanks whose length comes from a sum with halves in it (half a page
+// width, half a title): the count is rounded, halves to the even neighbour.
+std::string Spaces(double n) {
+    const long long k = RoundEvenInt(n);
+    return std::string(k > 0 ? static_cast<size_t>(k) : 0, ' ');
+}
 
 }  // namespace
 
@@ -21,11 +26,11 @@ std::string PrintQuestion(size_t lineCount, int pageLines) {
 
 std::vector<PrintedPage> LayoutPrint(const std::vector<std::string>& log, int pageLines, int pageWidth,
                                      const std::string& date, const std::string& time, const std::string& title) {
-    const long W = pageWidth;
-    const long t = static_cast<long>(title.size());
+    const double W = pageWidth;
+    const double t = static_cast<double>(title.size());
     std::vector<PrintedPage> pages(1);
-    pages[0].lines.push_back(date + Spaces(W / 2 - static_cast<long>(date.size()) - t / 2 - 8) + title +
-                             Spaces(W / 2 - static_cast<long>(time.size()) - t / 2 - 9) + time);
+    pages[0].lines.push_back(date + Spaces(W / 2 - static_cast<double>(date.size()) - t / 2 - 8) + title +
+                             Spaces(W / 2 - static_cast<double>(time.size()) - t / 2 - 9) + time);
     pages[0].lines.push_back("");
     const size_t per = static_cast<size_t>(pageLines - 8 > 0 ? pageLines - 8 : 1);
     const std::string total = PrintPagesText(log.size(), pageLines);

@@ -59,6 +59,11 @@ QPushButton* FrmQuiet::Button(int index) {
     return cmdButton[index];
 }
 
+int FrmQuiet::FrameAllowanceWidth() const {
+    const int allowance = frameGeometry().width() - geometry().width();
+    return allowance > 0 ? allowance : 0;
+}
+
 void FrmQuiet::PrepareMessageWindow(const QString& rawText, int buttons) {
     QString text = rawText;
     text.replace('\t', ' ');
@@ -86,10 +91,13 @@ void FrmQuiet::PrepareMessageWindow(const QString& rawText, int buttons) {
     if (n * (bw + gap) + gap > w) w = n * (bw + gap) + gap;
     int top = lblMessage->y() + lblMessage->height() + gap;
     if (icon >= 0) top = std::max(top, picIcon->y() + picIcon->height() + gap);
+    // The row is placed from the middle of the whole window, frame included: with the
+    // usual frame of about 120 twips the 60-twip offsets then centre it in the client.
+    const int outerW = w + FrameAllowanceWidth();
     for (int k = 0; k < n; ++k) {
         QPushButton* b = Button(row.answers[k]);
         b->setText(AnswerCaption(row.answers[k]));
-        b->move(w / 2 - n * bw / 2 - Tw(60) * n + k * (bw + gap), top);
+        b->move(outerW / 2 - n * bw / 2 - Tw(60) * n + k * (bw + gap), top);
         b->show();
         b->setDefault(k == row.defaultIndex);
     }

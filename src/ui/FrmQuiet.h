@@ -35,6 +35,8 @@ protected:
 
 private:
     QPushButton* Button(int index);
+    // Outer width less client width; 0 until the window manager has framed the window.
+    int FrameAllowanceWidth() const;
     void Press(int index);
     Game& g_;
     int answer_ = 0;

@@ -47,6 +47,46 @@ TEST_F(ConstantsTest, TablesHoldTheirFixedValues) {
     EXPECT_EQ(g.st.EnemyName, "Zoraki");
 }
 
+// Every entry of every table, so a slipped character anywhere shows.
+TEST_F(ConstantsTest, WholeTablesExactly) {
+    const char* systems[] = {"Warp engines",   "Short range scanners", "Long range scanners", "Phaser control",
+                             "Photon/Probe tubes", "Shield control",   "Damage control",      "Library computer"};
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(g.st.SystemNames[i], systems[i - 1]) << i;
+    const int rgb[7][3] = {{255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {0, 160, 0},
+                           {0, 0, 255}, {128, 0, 255}, {255, 0, 255}};
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(g.st.ShieldColours[i], RGB(rgb[i - 1][0], rgb[i - 1][1], rgb[i - 1][2])) << i;
+    const char* roman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(g.st.RomanNumerals[i], roman[i - 1]) << i;
+    const char* stars[] = {"Yellow Sun",    "White Dwarf",  "Red Sun",           "Binary System",
+                           "Binary System", "Neutron Star", "Flaring Yellow Sun", "Blue Giant"};
+    for (int i = 0; i <= 7; ++i) EXPECT_EQ(g.st.StarTypes[i], stars[i]) << i;
+    const float rates[] = {0.0f, 0.5f, 0.3f, 0.1f};
+    for (int i = 0; i <= 3; ++i) EXPECT_FLOAT_EQ(g.st.EnergyRates[i], rates[i]) << i;
+    const int colours[] = {14, 9, 2, 8, 4, 6, 6, 5, 5, 7, 12, 9, 9, 9};
+    for (int i = 1; i <= 14; ++i) EXPECT_EQ(g.st.PlanetColours[i], colours[i - 1]) << i;
+    const char* lines[15][2] = {
+        {"   This planet was", "   destroyed"},
+        {"   Radiates heat from its", "   surface"},
+        {"   Non-radiant planet", "   "},
+        {"   Very high surface", "   temperature"},
+        {"   Appears to be a captured", "   asteroid"},
+        {"   This planet has a large", "   molten core"},
+        {"   This planet is very young", "   (less than a billion yrs)"},
+        {"   Desert planet", "   "},
+        {"   Geologically active", "   "},
+        {"   A small, young planet", "   "},
+        {"   This planet seems to be", "   a captured moon"},
+        {"   Red planet, Carbon", "   Dioxide atmosphere"},
+        {"   Geologically inactive", "   similar to Earth"},
+        {"   Geologically active", "   similar to Earth"},
+        {"   Water covered planet", "   "},
+    };
+    for (int t = 0; t <= 14; ++t) {
+        EXPECT_EQ(g.st.PlanetDescriptions[0][t], lines[t][0]) << t;
+        EXPECT_EQ(g.st.PlanetDescriptions[1][t], lines[t][1]) << t;
+    }
+}
+
 TEST_F(ConstantsTest, ShippedAlienNamesLoadWithoutComplaint) {
     EXPECT_TRUE(shell.messages.empty());
     EXPECT_FALSE(g.st.AlienNames[1].empty());

@@ -29,6 +29,11 @@ TEST_F(ErrorsTest, ReportTextLineByLine) {
     ASSERT_NE(orLine, lines.end());
     EXPECT_EQ(*(orLine - 1), "");
     EXPECT_EQ((orLine + 2)->at(0), '\t');
+    // A postal address of three lines before "or", one mail address after it.
+    EXPECT_EQ(orLine - lines.begin(), 8);
+    for (int k = 4; k <= 6; ++k) EXPECT_EQ(lines[k][0], '\t') << k;
+    EXPECT_NE((orLine + 2)->find('@'), std::string::npos);
+    EXPECT_EQ(*(orLine + 3), "");
     const size_t n = lines.size();
     EXPECT_EQ(lines[n - 11], "");
     EXPECT_EQ(lines[n - 10], "Error: Subscript out of range");

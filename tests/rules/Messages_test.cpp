@@ -114,10 +114,15 @@ TEST(ButtonRows, LettersChooseOnlyButtonsShown) {
 }
 
 TEST_F(MessagesTest, OptionCaptionsInOrder) {
-    EXPECT_STREQ(MessageOptionCaption(0), "Damage Control Bypassed");
-    EXPECT_STREQ(MessageOptionCaption(4), "Already Completed LRS");
-    EXPECT_STREQ(MessageOptionCaption(16), "Confirm Clear Output");
+    const char* captions[17] = {
+        "Damage Control Bypassed", "Confirm Direction / Distance", "Damage Control", "Damage Control Repair",
+        "Already Completed LRS", "Warp Damage Warning", "Out of Torpedoes / Probes", "Self Destruct Cancelled",
+        "Habitable Planet", "No Planets In System", "Too Many Sectors", "Allowed More Time", "System Destroyed",
+        "Saved Starbase", "Galactic Technology Level", "Starbase Welcome", "Confirm Clear Output",
+    };
+    for (int i = 0; i <= 16; ++i) EXPECT_STREQ(MessageOptionCaption(i), captions[i]) << i;
     EXPECT_STREQ(MessageOptionCaption(17), "");
+    EXPECT_STREQ(MessageOptionCaption(-1), "");
 }
 
 }  // namespace

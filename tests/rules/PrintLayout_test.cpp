@@ -33,6 +33,29 @@ TEST(PrintLayout, PagesOfHMinusEightLinesWithFooters) {
     EXPECT_EQ(pages[1].lines[4], std::string(6, ' ') + "Page 2 of 2");
 }
 
+// Half of an odd page width or of an odd title length leaves a half blank; the
+// count is rounded with halves to the even neighbour, never cut off.
+TEST(PrintLayout, BlankCountsWithHalvesRoundToEven) {
+    struct Case {
+        int width;
+        const char* title;
+        size_t afterDate, beforeTime, beforePage;
+    } cases[] = {
+        {80, "Quarvesk", 20, 19, 26},  // 40-8-4-8, 40-8-4-9, 40-14
+        {81, "Quarvesk", 20, 20, 26},  // 20.5 -> 20, 19.5 -> 20, 26.5 -> 26
+        {83, "Quarvesk", 22, 20, 28},  // 21.5 -> 22, 20.5 -> 20, 27.5 -> 28
+        {80, "Title", 22, 20, 26},     // 21.5 -> 22, 20.5 -> 20
+    };
+    for (const auto& c : cases) {
+        auto pages = LayoutPrint({"x"}, 20, c.width, "1/2/2026", "10:00:00", c.title);
+        const std::string t = c.title;
+        EXPECT_EQ(pages[0].lines[0],
+                  "1/2/2026" + std::string(c.afterDate, ' ') + t + std::string(c.beforeTime, ' ') + "10:00:00")
+            << c.width << " " << t;
+        EXPECT_EQ(pages[0].lines.back(), std::string(c.beforePage, ' ') + "Page 1 of 0") << c.width;
+    }
+}
+
 TEST(PrintLayout, PageCountRoundsHalvesToEven) {
     EXPECT_EQ(PrintPagesText(5, 10), "2");  // 2.5
     EXPECT_EQ(PrintPagesText(7, 10), "4");  // 3.5

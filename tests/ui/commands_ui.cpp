@@ -246,8 +246,19 @@ private slots:
         QPushButton* abort = quiet->cmdButton[kAbort];
         QPushButton* ignore = quiet->cmdButton[kIgnore];
         QVERIFY(abort && ignore);
-        QCOMPARE(abort->x(), quiet->width() / 2 - 3 * bw / 2 - Tw(60) * 3);
+        // The row is placed from the middle of the whole window, frame included.
+        QCOMPARE(abort->x(), quiet->frameGeometry().width() / 2 - 3 * bw / 2 - Tw(60) * 3);
         QCOMPARE(ignore->x(), abort->x() + 2 * (bw + gap));
+        QCOMPARE(abort->y(), ignore->y());
+        QCOMPARE(abort->text(), QString("Abort"));
+        QCOMPARE(quiet->cmdButton[kRetry]->text(), QString("Retry"));
+        QCOMPARE(ignore->text(), QString("Ignore"));
+        quiet->ClearMessageWindow();
+
+        // The error report's code: Retry, the second of the row, is the default.
+        quiet->PrepareMessageWindow("Hi", kButtonsAbortRetryIgnore + kDefaultSecond);
+        QVERIFY(quiet->cmdButton[kRetry]->isDefault());
+        QVERIFY(!quiet->cmdButton[kAbort]->isDefault());
         quiet->ClearMessageWindow();
 
         int answer = 0;
