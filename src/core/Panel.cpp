@@ -134,6 +134,14 @@ int AskSaveBeforeQuit(Game& g) {
     return MessageQuery(g, kMsgAlways, "Do you want to save before quitting?", kButtonsYesNoCancel + kIconQuestion);
 }
 
+bool SaveBeforeLeaving(Game& g) {
+    std::string file;
+    if (g.SaveGameHook && g.SaveGameHook(g, g.st.SaveName.empty() ? g.st.PlayerName : g.st.SaveName, file))
+        return true;
+    MessageBox(g, kMsgAlways, "The mission could not be saved.");
+    return false;
+}
+
 void PanelActivateRules(Game& g) {
     GameState& st = g.st;
     if (st.CaptureAllFlag)
@@ -181,10 +189,7 @@ void CmdQuit(Game& g) {
     }
     int answer = AskSaveBeforeQuit(g);
     if (answer == kCancel) return;
-    if (answer == kYes && g.SaveGameHook) {
-        std::string file;
-        g.SaveGameHook(g, g.st.SaveName.empty() ? g.st.PlayerName : g.st.SaveName, file);
-    }
+    if (answer == kYes && !SaveBeforeLeaving(g)) return;
     g.ui.EndProgram();
 }
 

@@ -84,10 +84,8 @@ bool SaveBeforeNewGame(Game& g) {
     int answer = MessageQuery(g, kMsgAlways, "Do you want to save before starting a new game?",
                               kButtonsYesNoCancel);
     if (answer == kCancel) return false;
-    if (answer == kYes && g.SaveGameHook) {
-        std::string file;
-        g.SaveGameHook(g, g.st.SaveName.empty() ? g.st.PlayerName : g.st.SaveName, file);
-    }
+    // A mission the player wants kept is never thrown away unsaved.
+    if (answer == kYes && !SaveBeforeLeaving(g)) return false;
     return true;
 }
 

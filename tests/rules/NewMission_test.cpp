@@ -393,6 +393,11 @@ TEST_F(MissionTest, DuringAMissionTheDifficultyWindowChoosesAgain) {
     EXPECT_EQ(g.st.SkillLevel, 5);
     EXPECT_EQ(g.st.PlayerName, "Tavish");
 
+    shell.answers.push_back(kYes);  // save, but there is no way to save: nothing starts
+    EXPECT_FALSE(Start("Odile", 2, 8));
+    EXPECT_TRUE(Said("The mission could not be saved."));
+    EXPECT_EQ(g.st.PlayerName, "Tavish");
+
     shell.answers.push_back(kNo);  // no save
     shell.answers.push_back(kYes);  // clear the log
     shell.shownWindows.clear();

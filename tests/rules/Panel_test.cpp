@@ -165,6 +165,27 @@ TEST_F(PanelTest, QuitAsksOnlyWithUnsavedChangesInAMission) {
     EXPECT_THROW(RunCommand(g2, Command::Quit), ProgramEnded);
 }
 
+TEST_F(PanelTest, QuitWithSaveStaysWhenTheMissionCannotBeSaved) {
+    g.st.GameInProgress = kTrue;
+    g.st.UnsavedChanges = kTrue;
+    g.st.PlayerName = "Vance";
+    shell.answers = {kYes};
+    RunCommand(g, Command::Quit);  // no way to save: the program stays
+    EXPECT_FALSE(shell.ended);
+    ASSERT_EQ(shell.messages.size(), 2u);
+    EXPECT_EQ(shell.messages[1].text, "The mission could not be saved.");
+
+    std::string savedAs;
+    g.SaveGameHook = [&savedAs](Game&, const std::string& name, std::string& file) {
+        savedAs = name;
+        file = name + ".QVW";
+        return true;
+    };
+    shell.answers = {kYes};
+    EXPECT_THROW(RunCommand(g, Command::Quit), ProgramEnded);
+    EXPECT_EQ(savedAs, "Vance");
+}
+
 TEST_F(PanelTest, ActivationDisablesEnemiesWithCaptureAllAndPicksRepair) {
     g.st.CaptureAllFlag = kTrue;
     g.st.QuadEnemies[2][1] = 3;
