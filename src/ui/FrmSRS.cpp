@@ -128,8 +128,6 @@ void FrmSRS::mouseMoveEvent(QMouseEvent* e) {
     tmrHideLabel->start();
 }
 
-void FrmSRS::leaveEvent(QEvent*) {}
-
 void FrmSRS::mousePressEvent(QMouseEvent* e) {
     int row = 0, col = 0;
     if (!SectorAt(e->position().toPoint(), row, col)) return;

@@ -34,7 +34,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void leaveEvent(QEvent* e) override;
 
 private:
     QRect Px(double left, double top, double width, double height) const;
