@@ -1,5 +1,6 @@
 // quarvesk: the game's windows. Start-up runs in the command panel.
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     in.waveDevices = qv::ui::SoundPlayer::CountOutputDevices();
     in.seed = args.seed;
     qv::StartupRules(game, in);
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(game.st.PicturesFolder + "QUARVESK.BMP")));
 
     qv::MissionScreens screens;
     qv::ui::WindowSet windows = qv::ui::CreateWindows(game, screens, in.options, shell);
