@@ -9,15 +9,6 @@
 #include "ui/Twips.h"
 
 namespace qv::ui {
-namespace {
-
-QLabel* Label(const QString& text, QWidget* parent, const QRect& r) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(r);
-    return l;
-}
-
-}  // namespace
 
 FrmDAM::FrmDAM(Game& g, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
@@ -26,8 +17,8 @@ FrmDAM::FrmDAM(Game& g, QWidget* parent)
     setModal(true);
     setFixedSize(TwSize(3390, 2100));
 
-    Label("Transfer to :", this, TwRect(120, 120, 1800, 255));
-    lblSystem = Label("", this, TwRect(240, 390, 2940, 285));
+    PlacedLabel("Transfer to :", this, TwRect(120, 120, 1800, 255));
+    lblSystem = PlacedLabel("", this, TwRect(240, 390, 2940, 285));
     lblSystem->setObjectName("lblSystem");
     QFont bold = lblSystem->font();
     bold.setBold(true);
@@ -43,8 +34,8 @@ FrmDAM::FrmDAM(Game& g, QWidget* parent)
     vsbPower->setRange(0, 0);
     vsbPower->setGeometry(TwRect(1395, 720, 255, 555));
 
-    Label("Energy Available:", this, TwRect(120, 1395, 1950, 255));
-    lblEnergy = Label("", this, TwRect(240, 1680, 1095, 255));
+    PlacedLabel("Energy Available:", this, TwRect(120, 1395, 1950, 255));
+    lblEnergy = PlacedLabel("", this, TwRect(240, 1680, 1095, 255));
     lblEnergy->setObjectName("lblEnergy");
     lblEnergy->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

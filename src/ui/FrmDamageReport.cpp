@@ -18,12 +18,6 @@ namespace {
 constexpr int kWidth = 4200, kRowTop = 360, kRowPitch = 330, kRowHeight = 315;
 constexpr int kNameLeft = 420, kDamageLeft = 2700;
 
-QLabel* Label(const QString& text, QWidget* parent, const QRect& r) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(r);
-    return l;
-}
-
 }  // namespace
 
 SystemPanel::SystemPanel(int system, QWidget* parent) : QFrame(parent), system_(system) {
@@ -57,17 +51,17 @@ FrmDamageReport::FrmDamageReport(Game& g, FrmDAM& transfer, QWidget* parent)
     setObjectName("frmDamageReport");
     setWindowTitle(WindowCaption(frmDamageReport));
     setFixedSize(TwSize(kWidth, kRowTop + 8 * kRowPitch + 45));
-    Label("#", this, TwRect(120, 60, 300, 255));
-    Label("System Name", this, TwRect(60 + kNameLeft, 60, 2100, 255));
-    Label("Est. Time", this, TwRect(60 + kDamageLeft, 60, 1300, 255));
+    PlacedLabel("#", this, TwRect(120, 60, 300, 255));
+    PlacedLabel("System Name", this, TwRect(60 + kNameLeft, 60, 2100, 255));
+    PlacedLabel("Est. Time", this, TwRect(60 + kDamageLeft, 60, 1300, 255));
     for (int i = 0; i < 8; ++i) {
         auto* panel = new SystemPanel(i + 1, this);
         panel->setObjectName(QString("pnlSystem%1").arg(i));
         panel->setGeometry(TwRect(60, kRowTop + i * kRowPitch, kWidth - 120, kRowHeight));
         pnlSystem[i] = panel;
-        lblSystemName[i] = Label("", panel, TwRect(kNameLeft, 30, kDamageLeft - kNameLeft - 60, kRowHeight - 60));
+        lblSystemName[i] = PlacedLabel("", panel, TwRect(kNameLeft, 30, kDamageLeft - kNameLeft - 60, kRowHeight - 60));
         lblSystemName[i]->setObjectName(QString("lblSystemName%1").arg(i));
-        lblSysDamage[i] = Label("", panel, TwRect(kDamageLeft, 30, kWidth - 120 - kDamageLeft - 90, kRowHeight - 60));
+        lblSysDamage[i] = PlacedLabel("", panel, TwRect(kDamageLeft, 30, kWidth - 120 - kDamageLeft - 90, kRowHeight - 60));
         lblSysDamage[i]->setObjectName(QString("lblSysDamage%1").arg(i));
         connect(panel, &SystemPanel::clicked, this, &FrmDamageReport::Choose);
     }

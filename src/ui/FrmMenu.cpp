@@ -13,15 +13,6 @@
 #include "ui/Twips.h"
 
 namespace qv::ui {
-namespace {
-
-QLabel* Label(const QString& text, QWidget* parent, const QRect& r) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(r);
-    return l;
-}
-
-}  // namespace
 
 FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -36,7 +27,7 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
     BuildMenus(bar);
     const int top = bar->sizeHint().height();
 
-    lblName = Label("Name", this, QRect(Tw(240), top + Tw(180), Tw(900), Tw(285)));
+    lblName = PlacedLabel("Name", this, QRect(Tw(240), top + Tw(180), Tw(900), Tw(285)));
     lblName->setObjectName("lblName");
     lblName->installEventFilter(this);
     txtName = new QComboBox(this);
@@ -56,7 +47,7 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
     txtPassWord->installEventFilter(this);
     txtPassWord->hide();
 
-    Label("Mission", this, QRect(Tw(240), top + Tw(900), Tw(1200), Tw(285)));
+    PlacedLabel("Mission", this, QRect(Tw(240), top + Tw(900), Tw(1200), Tw(285)));
     cboMissionType = new QComboBox(this);
     cboMissionType->setObjectName("cboMissionType");
     cboMissionType->addItems({"Standard", "Clear Galaxy", "Exploratory", "Practice"});
@@ -79,8 +70,8 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
     pnlSkill = new QWidget(this);
     pnlSkill->setObjectName("pnlSkill");
     pnlSkill->setGeometry(QRect(Tw(3300), top + Tw(180), Tw(1800), Tw(2600)));
-    Label("Skill", pnlSkill, QRect(0, 0, Tw(900), Tw(285)));
-    Label("Length", pnlSkill, QRect(Tw(900), 0, Tw(900), Tw(285)));
+    PlacedLabel("Skill", pnlSkill, QRect(0, 0, Tw(900), Tw(285)));
+    PlacedLabel("Length", pnlSkill, QRect(Tw(900), 0, Tw(900), Tw(285)));
     vsbSkill = new QScrollBar(Qt::Vertical, pnlSkill);
     vsbSkill->setObjectName("vsbSkill");
     vsbSkill->setRange(1, 10);
@@ -91,7 +82,7 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
         SkillBarChanged(g_, s_, v);
         ShowMenuState();
     });
-    lblSkillLevel = Label("1", pnlSkill, QRect(0, Tw(2280), Tw(700), Tw(285)));
+    lblSkillLevel = PlacedLabel("1", pnlSkill, QRect(0, Tw(2280), Tw(700), Tw(285)));
     lblSkillLevel->setObjectName("lblSkillLevel");
     lblSkillLevel->setAlignment(Qt::AlignCenter);
     vsbLength = new QScrollBar(Qt::Vertical, pnlSkill);
@@ -103,7 +94,7 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
         LengthBarChanged(g_, s_, v);
         ShowMenuState();
     });
-    lblGameLength = Label("1", pnlSkill, QRect(Tw(900), Tw(2280), Tw(700), Tw(285)));
+    lblGameLength = PlacedLabel("1", pnlSkill, QRect(Tw(900), Tw(2280), Tw(700), Tw(285)));
     lblGameLength->setObjectName("lblGameLength");
     lblGameLength->setAlignment(Qt::AlignCenter);
 
@@ -130,7 +121,7 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
     });
 
     BuildDebugPanel();
-    ClickMe = Label("", this, QRect(width() - Tw(90), height() - Tw(90), Tw(90), Tw(90)));
+    ClickMe = PlacedLabel("", this, QRect(width() - Tw(90), height() - Tw(90), Tw(90), Tw(90)));
     ClickMe->setObjectName("ClickMe");
     ClickMe->installEventFilter(this);
     MenuLoaded(g_, s_);
@@ -190,7 +181,7 @@ void FrmMenu::BuildDebugPanel() {
     spnDown->setObjectName("spnMaxUpDown");
     spnDown->setArrowType(Qt::DownArrow);
     spnDown->setGeometry(QRect(0, Tw(1940), Tw(300), Tw(240)));
-    lblMaxUp = Label("3", pnlDebug, QRect(Tw(400), Tw(1800), Tw(400), Tw(285)));
+    lblMaxUp = PlacedLabel("3", pnlDebug, QRect(Tw(400), Tw(1800), Tw(400), Tw(285)));
     lblMaxUp->setObjectName("lblMaxUp");
     connect(spnUp, &QToolButton::clicked, this, [this] {
         SpinTech(g_, s_, +1);
@@ -200,7 +191,7 @@ void FrmMenu::BuildDebugPanel() {
         SpinTech(g_, s_, -1);
         ShowMenuState();
     });
-    Bonus = Label("20", pnlDebug, QRect(Tw(1200), Tw(1800), Tw(400), Tw(285)));
+    Bonus = PlacedLabel("20", pnlDebug, QRect(Tw(1200), Tw(1800), Tw(400), Tw(285)));
     Bonus->setObjectName("Bonus");
     Bonus->installEventFilter(this);
 }

@@ -6,6 +6,12 @@
 
 namespace qv::ui {
 
+QLabel* PlacedLabel(const QString& text, QWidget* parent, const QRect& r) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(r);
+    return l;
+}
+
 QColor PaletteColour(int index) {
     static const QColor colours[16] = {
         {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},     {128, 0, 128},

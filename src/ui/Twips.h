@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
@@ -19,6 +20,9 @@ inline int Tw(int twips) { return static_cast<int>(twips * PixelsPerTwip() + 0.5
 inline int ToTwips(int pixels) { return static_cast<int>(pixels / PixelsPerTwip() + 0.5); }
 inline QSize TwSize(int w, int h) { return {Tw(w), Tw(h)}; }
 inline QRect TwRect(int x, int y, int w, int h) { return {Tw(x), Tw(y), Tw(w), Tw(h)}; }
+
+// A label with its text at a place of its parent (Qt's parent owns it).
+QLabel* PlacedLabel(const QString& text, QWidget* parent, const QRect& r);
 
 // The 16-colour palette: 0 black .. 15 white.
 QColor PaletteColour(int index);

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/UiProgram.h"
+
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Startup.h"
@@ -24,6 +26,7 @@
 
 using namespace qv;
 using namespace qv::ui;
+using qv::test::UiProgram;
 
 namespace {
 
@@ -39,23 +42,17 @@ void WhenModal(std::function<void(QWidget*)> check) {
 
 class CommandsUi : public QObject {
     Q_OBJECT
+    UiProgram* program = nullptr;
     QtShell* shell = nullptr;
     Game* game = nullptr;
-    MissionScreens screens;
-    WindowSet windows;
 
     QWidget* Win(int id) { return shell->Window(id); }
 
 private slots:
     void initTestCase() {
-        shell = new QtShell;
-        game = new Game(*shell, 1);
-        game->ProgramFolder = qEnvironmentVariable("QV_BIN_DIR").toStdString();
-        StartupInputs in;
-        in.seed = 1;
-        StartupRules(*game, in);
-        windows = CreateWindows(*game, screens, StartOptions{}, *shell);
-        windows.commands->Startup(StartOptions{}, true);
+        program = new UiProgram;
+        shell = &program->shell;
+        game = &program->game;
         game->st.SensorRange = 1;
         game->st.QuadRow = 4;
         game->st.QuadCol = 4;
@@ -86,11 +83,11 @@ private slots:
         QCOMPARE(options->width(), Tw(735));
         QCOMPARE(help->y(), 4 * Tw(315));
         QCOMPARE(Win(frmCommands)->height(), 5 * Tw(315));
-        windows.commands->LayOut("Long");
+        program->windows.commands->LayOut("Long");
         QCOMPARE(help->y(), 0);
         QCOMPARE(Win(frmCommands)->height(), Tw(315));
         QCOMPARE(help->x() + help->width(), Win(frmCommands)->width());
-        windows.commands->LayOut("Tall");
+        program->windows.commands->LayOut("Tall");
     }
 
     void keyThreeScansThenSaysItWasJustDone() {
@@ -206,7 +203,7 @@ private slots:
         auto* pha = Win(frmCommands)->findChild<QPushButton*>("cmdPHA");
         game->st.SystemDamage[3] = 1.5f;
         game->st.SystemDamage[4] = 7;
-        windows.commands->Refresh();
+        program->windows.commands->Refresh();
         QVERIFY(lrs->palette().color(QPalette::ButtonText) != QColor(Qt::black));
         QVERIFY(!pha->isVisibleTo(Win(frmCommands)));
         const size_t before = game->log.Size();
@@ -214,23 +211,23 @@ private slots:
         QCOMPARE(game->log.Size(), before);  // refused
         game->st.SystemDamage[3] = 0;
         game->st.SystemDamage[4] = 0;
-        windows.commands->Refresh();
+        program->windows.commands->Refresh();
         QCOMPARE(lrs->palette().color(QPalette::ButtonText), QColor(Qt::black));
         QVERIFY(pha->isVisibleTo(Win(frmCommands)));
     }
 
     void clickOutsideTheButtonsExplains() {
-        windows.commands->LayOut("Long");
-        windows.commands->setFixedSize(windows.commands->width() + 40, windows.commands->height());
+        program->windows.commands->LayOut("Long");
+        program->windows.commands->setFixedSize(program->windows.commands->width() + 40, program->windows.commands->height());
         QString shown;
         WhenModal([&shown](QWidget* w) {
             QVERIFY(w);
             shown = w->findChild<QLabel*>("lblMessage")->text();
             QTest::keyClick(w, 'o');
         });
-        QTest::mouseClick(windows.commands, Qt::LeftButton, {}, QPoint(windows.commands->width() - 5, 5));
+        QTest::mouseClick(program->windows.commands, Qt::LeftButton, {}, QPoint(program->windows.commands->width() - 5, 5));
         QCOMPARE(shown, QString("That system was destroyed.\nTo get it back, you need to dock at a starbase."));
-        windows.commands->LayOut("Tall");
+        program->windows.commands->LayOut("Tall");
     }
 
     void ownWindowLaysOutButtonsAndAnswersLetters() {
@@ -276,11 +273,11 @@ private slots:
 
     void briefingShowFadesLinesInAndEscapeEndsIt() {
         auto* bg = Win(frmBackground);
-        screens.Briefing.Lines = {"Your orders, Captain", "", "Second line", ""};
+        program->screens.Briefing.Lines = {"Your orders, Captain", "", "Second line", ""};
         int seenGrey = -1;
         QTimer probe;
         connect(&probe, &QTimer::timeout, [&] {
-            if (!screens.Briefing.Running) return;
+            if (!program->screens.Briefing.Running) return;
             // Some ticks in, the first line is fading in: grey letters on the
             // background colour. Then the player ends the show.
             QImage img = bg->grab().toImage();
@@ -301,7 +298,7 @@ private slots:
         probe.stop();
         QVERIFY2(seenGrey > 0, "no fading line was drawn");
         QVERIFY(!bg->isVisible());
-        QVERIFY(!screens.Briefing.Running);
+        QVERIFY(!program->screens.Briefing.Running);
         QVERIFY(clock.elapsed() < 5000);  // ended by Escape, long before the show's own end
         bg->show();
     }

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+
+#include "ui/UiProgram.h"
 #include <functional>
 
 #include "core/Game.h"
@@ -32,6 +34,7 @@
 
 using namespace qv;
 using namespace qv::ui;
+using qv::test::UiProgram;
 
 namespace {
 
@@ -91,10 +94,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 class ShipWindowsUi : public QObject {
     Q_OBJECT
+    UiProgram* program = nullptr;
     QtShell* shell = nullptr;
     Game* game = nullptr;
-    MissionScreens screens;
-    WindowSet windows;
     GameState start;
     Settings startOptions;
 
@@ -141,14 +143,9 @@ class ShipWindowsUi : public QObject {
 
 private slots:
     void initTestCase() {
-        shell = new QtShell;
-        game = new Game(*shell, 1);
-        game->ProgramFolder = qEnvironmentVariable("QV_BIN_DIR").toStdString();
-        StartupInputs in;
-        in.seed = 1;
-        StartupRules(*game, in);
-        windows = CreateWindows(*game, screens, StartOptions{}, *shell);
-        windows.commands->Startup(StartOptions{}, true);
+        program = new UiProgram;
+        shell = &program->shell;
+        game = &program->game;
         SetUpShip();
         start = game->st;
         startOptions = game->opt;
@@ -158,7 +155,7 @@ private slots:
         game->st = start;
         game->opt = startOptions;
         Report()->hide();
-        windows.commands->Refresh();
+        program->windows.commands->Refresh();
     }
 
     void windowsCarryTheirCaptionsAndControls() {
