@@ -4,6 +4,7 @@
 
 #include "core/Fields.h"
 #include "core/Panel.h"
+#include "turn/Commands.h"
 
 namespace qv {
 

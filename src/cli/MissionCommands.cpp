@@ -10,8 +10,11 @@
 #include "core/Windows.h"
 #include "mission/DebugMode.h"
 #include "mission/MenuRules.h"
-#include "mission/MissionScreens.h"
+#include "persist/Names.h"
+#include "views/MissionScreens.h"
 #include "tactical/ScanCycle.h"
+#include "turn/EndOfTurn.h"
+#include "turn/Commands.h"
 
 namespace qv {
 namespace {
@@ -19,7 +22,6 @@ namespace {
 // The menu's windows as the console keeps them, with the names list read from the
 // settings file the first time a mission is asked for.
 struct ConsoleMenu {
-    MissionScreens screens;
     bool namesLoaded = false;
 };
 
@@ -81,15 +83,15 @@ void AddMissionCommands(Console& c, Game& g) {
           [&c, &g, menu](const std::vector<std::string>& a) {
               NewGameChoice choice;
               choice.Name = g.st.PlayerName.empty() ? "Player" : g.st.PlayerName;
-              if (auto err = ParseChoice(a, menu->screens.Menu, choice); !err.empty()) return c.Error(err);
+              if (auto err = ParseChoice(a, g.views.screens.Menu, choice); !err.empty()) return c.Error(err);
               if (!menu->namesLoaded) {
-                  LoadCaptainNames(g, menu->screens.Names);
+                  LoadCaptainNames(g, g.views.screens.Names);
                   menu->namesLoaded = true;
               }
-              if (!NewGamePressed(g, menu->screens, choice)) return;
+              if (!NewGamePressed(g, g.views.screens, choice)) return;
               // The bonus level's briefing scrolls on the background window; here it
               // is printed, one label a line.
-              const auto& lines = menu->screens.Briefing.Lines;
+              const auto& lines = g.views.screens.Briefing.Lines;
               if (g.st.SkillLevel > 10)
                   for (size_t i = 0; i + 1 < lines.size(); ++i) c.Out() << "[briefing] " << OneLine(lines[i]) << "\n";
               // The menu has closed: the panel brings its windows back and ends the
@@ -105,12 +107,12 @@ void AddMissionCommands(Console& c, Game& g) {
             SRS(g);
     });
     c.Add("view", "view                 the scan picture: the icon of each sector, 8 rows of 8",
-          [&c, &g](const std::vector<std::string>&) { PrintGrid(c.Out(), g.scan.Icon); });
+          [&c, &g](const std::vector<std::string>&) { PrintGrid(c.Out(), g.views.scan.Icon); });
     c.Add("map", "map                  the sector map codes, 8 rows of 8",
           [&c, &g](const std::vector<std::string>&) { PrintGrid(c.Out(), g.st.SectorMap); });
     c.Add("debug", "debug CODE | debug option NAME on|off   the menu's debug mode",
           [&c, &g, menu](const std::vector<std::string>& a) {
-              MissionScreens& s = menu->screens;
+              MissionScreens& s = g.views.screens;
               if (a.size() == 3 && a[0] == "option") {
                   DebugOption option;
                   if (!DebugOptionNamed(a[1], option))
@@ -132,7 +134,7 @@ void AddMissionCommands(Console& c, Game& g) {
           [&c, &g, menu](const std::vector<std::string>& a) {
               int n = 0;
               if (a.size() != 1 || !WholeNumber(a[0], n) || n < 1 || n > 9) return c.Error("usage: tech N (1..9)");
-              if (!SetTechSpinner(g, menu->screens, n)) c.Error("the technology spinner needs debug mode");
+              if (!SetTechSpinner(g, g.views.screens, n)) c.Error("the technology spinner needs debug mode");
           });
 }
 

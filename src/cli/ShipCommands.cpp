@@ -14,6 +14,7 @@
 #include "systems/Shields.h"
 #include "tactical/Movement.h"
 #include "tactical/NavigationModel.h"
+#include "turn/Commands.h"
 
 namespace qv {
 namespace {
@@ -45,7 +46,7 @@ void ShieldCommand(Console& c, Game& g, const std::vector<std::string>& a) {
 // The report's rows are printed as the window shows them.
 void DamageCommand(Console& c, Game& g) {
     g.st.RepairSystem = g.st.SystemDamage[7] <= 0 ? -1 : 0;
-    const DamageReportRows rows = DamageReport(g.st);
+    const DamageReportRows rows = DamageReport(g);
     c.Out() << "[Damage Report]\n";
     for (int s = 1; s <= 8; ++s)
         if (rows[s].visible)
@@ -64,7 +65,7 @@ void Repair(Console& c, Game& g, const std::vector<std::string>& a) {
     if (!amount || *amount < 0) return c.Error("an amount of energy is a number 0 or more: " + a[1]);
     const int16_t before = g.st.RepairSystem;
     const auto transfer = ChooseRepairSystem(g, static_cast<int>(*system));
-    if (!transfer) return c.Error(g.st.SystemNames[static_cast<int>(*system)] + " cannot be chosen for repair now");
+    if (!transfer) return c.Error(g.tables.SystemNames[static_cast<int>(*system)] + " cannot be chosen for repair now");
     if (*amount > transfer->maximum) {
         g.st.RepairSystem = before;
         return c.Error("at most " + Trim(static_cast<long long>(transfer->maximum)) + " units can go to " +

@@ -8,10 +8,10 @@
 namespace qv {
 namespace {
 
-void LoadSystemNames(GameState& st) {
+void LoadSystemNames(Tables& t) {
     const char* names[] = {"Warp engines",   "Short range scanners", "Long range scanners", "Phaser control",
                            "Photon/Probe tubes", "Shield control",   "Damage control",      "Library computer"};
-    for (int i = 1; i <= 8; ++i) st.SystemNames[i] = names[i - 1];
+    for (int i = 1; i <= 8; ++i) t.SystemNames[i] = names[i - 1];
 }
 
 void LoadShieldColours(GameState& st) {
@@ -20,22 +20,22 @@ void LoadShieldColours(GameState& st) {
     for (int i = 1; i <= 7; ++i) st.ShieldColours[i] = c[i - 1];
 }
 
-void LoadRomanNumerals(GameState& st) {
+void LoadRomanNumerals(Tables& t) {
     const char* r[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
-    for (int i = 1; i <= 12; ++i) st.RomanNumerals[i] = r[i - 1];
+    for (int i = 1; i <= 12; ++i) t.RomanNumerals[i] = r[i - 1];
 }
 
-void LoadStarTypes(GameState& st) {
-    const char* t[] = {"Yellow Sun",   "White Dwarf",        "Red Sun",   "Binary System",
-                       "Binary System", "Neutron Star", "Flaring Yellow Sun", "Blue Giant"};
-    for (int i = 0; i <= 7; ++i) st.StarTypes[i] = t[i];
+void LoadStarTypes(Tables& t) {
+    const char* types[] = {"Yellow Sun",   "White Dwarf",        "Red Sun",   "Binary System",
+                           "Binary System", "Neutron Star", "Flaring Yellow Sun", "Blue Giant"};
+    for (int i = 0; i <= 7; ++i) t.StarTypes[i] = types[i];
 }
 
-void LoadPlanetTables(GameState& st) {
+void LoadPlanetTables(Tables& t) {
     const float rates[] = {0.0f, 0.5f, 0.3f, 0.1f};
-    for (int i = 0; i <= 3; ++i) st.EnergyRates[i] = rates[i];
+    for (int i = 0; i <= 3; ++i) t.EnergyRates[i] = rates[i];
     const int32_t colours[] = {14, 9, 2, 8, 4, 6, 6, 5, 5, 7, 12, 9, 9, 9};
-    for (int i = 1; i <= 14; ++i) st.PlanetColours[i] = colours[i - 1];
+    for (int i = 1; i <= 14; ++i) t.PlanetColours[i] = colours[i - 1];
     const char* lines[15][2] = {
         {"   This planet was", "   destroyed"},
         {"   Radiates heat from its", "   surface"},
@@ -53,9 +53,9 @@ void LoadPlanetTables(GameState& st) {
         {"   Geologically active", "   similar to Earth"},
         {"   Water covered planet", "   "},
     };
-    for (int t = 0; t <= 14; ++t) {
-        st.PlanetDescriptions[0][t] = lines[t][0];
-        st.PlanetDescriptions[1][t] = lines[t][1];
+    for (int c = 0; c <= 14; ++c) {
+        t.PlanetDescriptions[0][c] = lines[c][0];
+        t.PlanetDescriptions[1][c] = lines[c][1];
     }
 }
 
@@ -66,8 +66,8 @@ void LoadNames(GameState& st) {
 }
 
 // One name per line, whole, commas and quotes included; blank lines count.
-void ReadAlienNames(GameState& st, const std::string& path) {
-    for (auto& n : st.AlienNames) n.clear();
+void ReadAlienNames(Tables& tables, const std::string& path) {
+    for (auto& n : tables.AlienNames) n.clear();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) throw RunError(kErrFileNotFound, path);
     if (!std::filesystem::is_regular_file(path, ec)) throw RunError(kErrPathAccess, path);
@@ -78,7 +78,7 @@ void ReadAlienNames(GameState& st, const std::string& path) {
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (++i > kAlienNamesMax) break;  // lines beyond the table are ignored
-        st.AlienNames[i] = line;
+        tables.AlienNames[i] = line;
     }
 }
 
@@ -98,13 +98,13 @@ void LoadArrayConsts(Game& g) {
         g, "QVMAIN : LoadArrayConsts",
         [&](std::string& step) {
             step = aliens + " 0";
-            LoadSystemNames(st);
+            LoadSystemNames(g.tables);
             LoadShieldColours(st);
-            LoadRomanNumerals(st);
-            LoadStarTypes(st);
-            LoadPlanetTables(st);
+            LoadRomanNumerals(g.tables);
+            LoadStarTypes(g.tables);
+            LoadPlanetTables(g.tables);
             LoadNames(st);
-            ReadAlienNames(st, aliens);
+            ReadAlienNames(g.tables, aliens);
         });
 }
 

@@ -24,7 +24,7 @@ constexpr FieldKind KindOf() {
 class Builder {
 public:
     std::vector<Field> fields;
-    void Add(const char* name, FieldKind kind, std::initializer_list<int> lo, std::initializer_list<int> hi,
+    void Add(const std::string& name, FieldKind kind, const std::vector<int>& lo, const std::vector<int>& hi,
              std::function<void*(GameState&, const int*)> at) {
         Field f;
         f.name = name;
@@ -39,224 +39,52 @@ public:
     }
 };
 
-#define QV_F0(n) b.Add(#n, KindOf<decltype(GameState::n)>(), {}, {}, [](GameState& s, const int*) -> void* { return &s.n; })
-#define QV_F1(n, l, h) \
-    b.Add(#n, KindOf<decltype(GameState::n)>(), {l}, {h}, [](GameState& s, const int* i) -> void* { return &s.n[i[0]]; })
-#define QV_F2(n, l1, h1, l2, h2)                                                     \
-    b.Add(#n, KindOf<decltype(GameState::n)>(), {l1, l2}, {h1, h2},                 \
-          [](GameState& s, const int* i) -> void* { return &s.n[i[0]][i[1]]; })
-#define QV_SS(m)                                                                                    \
-    b.Add("SolarSystems." #m, KindOf<decltype(SolarSystem::m)>(), {1, 1, 1}, {4, 8, 8},            \
-          [](GameState& s, const int* i) -> void* { return &s.SolarSystems[i[0]][i[1]][i[2]].m; })
-#define QV_PL(m)                                                                                            \
-    b.Add("SolarSystems.Planets." #m, KindOf<decltype(Planet::m)>(), {1, 1, 1, 1}, {4, 8, 8, 10},          \
-          [](GameState& s, const int* i) -> void* { return &s.SolarSystems[i[0]][i[1]][i[2]].Planets[i[3]].m; })
-#define QV_CS(m) \
-    b.Add("CurrentSystem." #m, KindOf<decltype(SolarSystem::m)>(), {}, {}, [](GameState& s, const int*) -> void* { return &s.CurrentSystem.m; })
-#define QV_CP(m)                                                            \
-    b.Add("CurrentSystem.Planets." #m, KindOf<decltype(Planet::m)>(), {1}, {10}, \
-          [](GameState& s, const int* i) -> void* { return &s.CurrentSystem.Planets[i[0]].m; })
+// A solar system record's fields under a group name ("SolarSystems" with three
+// indexes, "CurrentSystem" with none), then its planets' fields with one more.
+template <class RecordAt>
+void AddSystemFields(Builder& b, const std::string& group, std::initializer_list<int> lo,
+                     std::initializer_list<int> hi, RecordAt recordAt) {
+    const int dims = static_cast<int>(lo.size());
+#define QV_ADD_SYSTEM_FIELD(type, name, init)                                                     \
+    b.Add((group + "." #name).c_str(), KindOf<type>(), lo, hi,                                   \
+          [recordAt](GameState& s, const int* i) -> void* { return &recordAt(s, i).name; });
+    QV_SOLAR_SYSTEM_FIELDS(QV_ADD_SYSTEM_FIELD)
+#undef QV_ADD_SYSTEM_FIELD
+    std::vector<int> plo(lo), phi(hi);
+    plo.push_back(1);
+    phi.push_back(10);
+#define QV_ADD_PLANET_FIELD(type, name, init)                                                     \
+    b.Add((group + ".Planets." #name).c_str(), KindOf<type>(), plo, phi,                         \
+          [recordAt, dims](GameState& s, const int* i) -> void* {                                 \
+              return &recordAt(s, i).Planets[i[dims]].name;                                       \
+          });
+    QV_PLANET_FIELDS(QV_ADD_PLANET_FIELD)
+#undef QV_ADD_PLANET_FIELD
+}
 
 std::vector<Field> BuildFields() {
     Builder b;
-    // Galaxy records.
-    QV_F2(Galaxy, 1, 8, 1, 8);
-    QV_F2(KnownGalaxy, 1, 8, 1, 8);
-    QV_F2(CloakedShips, 1, 8, 1, 8);
-    QV_F2(SpareGrid, 1, 8, 1, 8);
-    // The ship's quadrant.
-    QV_F2(SectorMap, 1, 8, 1, 8);
-    QV_F0(QuadEnemyCount);
-    QV_F2(QuadEnemies, 1, 10, 1, 4);
-    QV_F1(QuadEnemyStrength, 0, 10);
-    QV_F1(QuadEnemyCaptured, 1, 10);
-    QV_F2(QuadCloaked, 1, 5, 1, 2);
-    QV_F1(QuadCloakedStrength, 1, 5);
-    QV_F0(QuadStarbase);
-    QV_F0(QuadStars);
-    QV_F0(NeedTactical);
-    QV_F0(LastQuadRow);
-    QV_F0(LastQuadCol);
-    QV_F0(PrevQuadRow);
-    QV_F0(PrevQuadCol);
-    QV_F0(AttackPending);
-    // Starbases and other units.
-    QV_F2(StarbaseTable, 0, 3, 0, 3);
-    QV_F2(StarbaseSectors, 0, 3, 1, 2);
-    QV_F0(StarbaseCount);
-    QV_F0(StarbaseMaxEnergy);
-    QV_F0(BaseRechargeDays);
-    QV_F1(StarbaseDistress, 0, 3);
-    QV_F0(Docked);
-    QV_F1(EnemyBase, 0, 5);
-    QV_F0(EnemyBaseMaxStrength);
-    QV_F0(EnemyBaseKnown);
-    QV_F0(DockedEnemies);
-    QV_F1(AssimilatorPos, 1, 4);
-    QV_F0(AssimilatorStrength);
-    QV_F0(AssimilatorGain);
-    QV_F0(AssimilatorWait);
-    QV_F0(AssimilatorFollowed);
-    // Solar systems.
-    QV_SS(Name);
-    QV_SS(PlanetCount);
-    QV_SS(StarType);
-    QV_SS(SectorRow);
-    QV_SS(SectorCol);
-    QV_SS(Visited);
-    QV_SS(Notes);
-    QV_PL(Orbit);
-    QV_PL(Size);
-    QV_PL(Moons);
-    QV_PL(Code);
-    QV_PL(Class);
-    QV_PL(OrbitStamp);
-    QV_PL(Flags);
-    QV_CS(Name);
-    QV_CS(PlanetCount);
-    QV_CS(StarType);
-    QV_CS(SectorRow);
-    QV_CS(SectorCol);
-    QV_CS(Visited);
-    QV_CS(Notes);
-    QV_CP(Orbit);
-    QV_CP(Size);
-    QV_CP(Moons);
-    QV_CP(Code);
-    QV_CP(Class);
-    QV_CP(OrbitStamp);
-    QV_CP(Flags);
-    // The ship.
-    QV_F0(Energy);
-    QV_F0(MaxEnergy);
-    QV_F0(Shields);
-    QV_F0(MaxShields);
-    QV_F0(ShieldsManual);
-    QV_F0(Torpedoes);
-    QV_F0(MaxTorpedoes);
-    QV_F0(Torpedoes2);
-    QV_F0(MaxTorpedoes2);
-    QV_F0(TorpedoClass);
-    QV_F0(Probes);
-    QV_F0(MaxProbes);
-    QV_F0(SensorRange);
-    QV_F1(UpgradeCounts, 1, 5);
-    QV_F1(SystemDamage, 0, 8);
-    QV_F0(Condition);
-    QV_F0(WarpFactor);
-    QV_F0(EvadeChance);
-    QV_F0(QuadRow);
-    QV_F0(QuadCol);
-    QV_F0(SectorRow);
-    QV_F0(SectorCol);
-    // Mission and time.
-    QV_F0(MissionType);
-    QV_F0(SkillLevel);
-    QV_F0(GameLength);
-    QV_F0(KillTarget);
-    QV_F0(EnemiesLeft);
-    QV_F0(EnemyTotal);
-    QV_F0(LastEnemyTotal);
-    QV_F0(DaysTotal);
-    QV_F0(DaysLeft);
-    QV_F0(BonusDays);
-    QV_F0(SystemsTarget);
-    QV_F0(SystemCount);
-    QV_F0(ContactMission);
-    QV_F0(InhabitedCount);
-    QV_F0(InhabitedFound);
-    QV_F0(UpgradesAllowed);
-    QV_F0(TechLevel);
-    QV_F0(KeepTech);
-    QV_F0(GameInProgress);
-    QV_F0(UnsavedChanges);
-    QV_F0(ShipDestroyed);
-    QV_F0(ExtraSkillEarned);
-    // Statistics.
-    QV_F0(TimesDocked);
-    QV_F0(TimesShotStarbase);
-    QV_F0(StarbasesSaved);
-    QV_F0(StarbasesNotSaved);
-    QV_F0(StarbasesLost);
-    QV_F0(EnemyBasesCaptured);
-    QV_F0(EnemyBaseDestroyed);
-    QV_F0(EnemiesCaptured);
-    QV_F0(SystemsVisited);
-    QV_F0(HabitablePlanetsFound);
-    QV_F0(TreatiesFormed);
-    QV_F0(FirstScanQuadrants);
-    QV_F0(StarsAssimilated);
-    QV_F0(StarbasesAssimilated);
-    QV_F0(AssimilatorsDestroyed);
-    QV_F0(ReservedCounter);
-    // The assimilating race.
-    QV_F0(AssimilatorName);
-    QV_F0(AssimilatorComing);
-    QV_F0(AssimilatorCountdown);
-    // Names.
-    QV_F0(PlayerName);
-    QV_F0(Rank);
-    QV_F0(GameTitle);
-    QV_F0(EnemyName);
-    // Options in force.
-    QV_F0(SoundOn);
-    QV_F1(MessageFlags, 0, 16);
-    QV_F0(QuietDialogs);
-    QV_F0(DebugMode);
-    QV_F0(UpgradeAllFlag);
-    QV_F0(CaptureAllFlag);
-    QV_F0(ShowCloakFlag);
-    QV_F0(ShowStarsFlag);
-    // Constant tables.
-    QV_F1(SystemNames, 1, 8);
-    QV_F1(RomanNumerals, 1, 12);
-    QV_F1(StarTypes, 0, 7);
-    QV_F1(EnergyRates, 0, 3);
-    QV_F1(PlanetColours, 1, 14);
-    QV_F2(PlanetDescriptions, 0, 1, 0, 14);
-    QV_F1(AlienNames, 1, kAlienNamesMax);
-    // Working fields.
-    QV_F0(SaveName);
-    QV_F0(NewLine);
-    QV_F0(SoundsFolder);
-    QV_F0(PicturesFolder);
-    QV_F0(FastMode);
-    QV_F0(SlowMode);
-    QV_F0(ErrorRaised);
-    QV_F0(WindowsVersion);
-    QV_F0(WaveDevices);
-    QV_F1(WindowWasVisible, 1, kWindowCount);
-    QV_F0(TitleBarHeight);
-    QV_F0(BackgroundPicture);
-    QV_F1(ShieldColours, 1, 7);
-    QV_F0(ScrollLineCount);
-    QV_F0(RedAlarmSounded);
-    QV_F0(YellowAlarmSounded);
-    QV_F0(ConditionColour);
-    QV_F0(TechTurns);
-    QV_F0(TechTurnsNeeded);
-    QV_F0(TurnDone);
-    QV_F0(RepairSystem);
-    QV_F0(SelectingSectors);
-    QV_F0(SelectingQuadrant);
-    QV_F0(CalcDistance);
-    QV_F0(CalcCourse);
-    QV_F0(DockRequested);
-    QV_F0(EnemyBaseAnnounced);
-    QV_F0(SkipActivate);
-    QV_F0(MessageIcon);
-    QV_F1(ShieldSettings, 0, 3);
-    QV_F0(AutoShieldsArmed);
+#define QV_FIELD(type, name, init) \
+    b.Add(#name, KindOf<type>(), {}, {}, [](GameState& s, const int*) -> void* { return &s.name; });
+#define QV_ARRAY1(type, name, lo, hi) \
+    b.Add(#name, KindOf<type>(), {lo}, {hi}, [](GameState& s, const int* i) -> void* { return &s.name[i[0]]; });
+#define QV_ARRAY2(type, name, lo1, hi1, lo2, hi2)                          \
+    b.Add(#name, KindOf<type>(), {lo1, lo2}, {hi1, hi2},                  \
+          [](GameState& s, const int* i) -> void* { return &s.name[i[0]][i[1]]; });
+#define QV_SYSTEMS(name)                                                          \
+    AddSystemFields(b, #name, {1, 1, 1}, {4, 8, 8}, [](GameState& s, const int* i) -> SolarSystem& { \
+        return s.name[i[0]][i[1]][i[2]];                                          \
+    });
+#define QV_SYSTEM(name) \
+    AddSystemFields(b, #name, {}, {}, [](GameState& s, const int*) -> SolarSystem& { return s.name; });
+#include "core/StateFields.inc"
+#undef QV_FIELD
+#undef QV_ARRAY1
+#undef QV_ARRAY2
+#undef QV_SYSTEMS
+#undef QV_SYSTEM
     return std::move(b.fields);
 }
-
-#undef QV_F0
-#undef QV_F1
-#undef QV_F2
-#undef QV_SS
-#undef QV_PL
-#undef QV_CS
-#undef QV_CP
 
 std::string JsonString(const std::string& s) {
     std::string r = "\"";

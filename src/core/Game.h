@@ -8,23 +8,34 @@
 #include "core/GameState.h"
 #include "core/OutputLog.h"
 #include "core/Random.h"
-#include "core/ScanModel.h"
 #include "core/Settings.h"
 #include "core/Shell.h"
-#include "core/ViewModel.h"
+#include "core/Tables.h"
+#include "views/Views.h"
 
 namespace qv {
 
+struct Game;
+
+// The few calls that climb the house: rules low down that end in a step of a higher
+// floor (a move ends the turn; damage to the sensors re-runs the scan cycle). Every
+// game is born with the turn rules' own functions here (turn/Game.cpp).
+struct RulesAbove {
+    std::function<void(Game&)> EndOfTurn;
+    std::function<void(Game&)> ScanCycle;
+};
+
 struct Game {
-    explicit Game(Shell& shell, uint32_t seed = 1) : rng(seed), ui(shell) {}
+    explicit Game(Shell& shell, uint32_t seed = 1);
 
     GameState st;
+    Tables tables;  // the fixed tables, loaded once
     Settings opt;
     OutputLog log;
     Random rng;
-    ViewModel view;
-    ScanModel scan;
+    Views views;  // what every window shows
     Shell& ui;
+    RulesAbove above;
     // Where the data files, PICTURES and SOUNDS are.
     std::string ProgramFolder = ".";
     // Saves the mission under a name and gives the file written; set by the saved-game

@@ -1,5 +1,6 @@
-// The command panel's rules: which command a key gives, the checks a button makes
-// before it hands over, and the long range scan, which is carried out here.
+// The command panel's ground rules: which command a key gives, the checks a button
+// makes before it hands over, the window bookkeeping around full-screen shows and
+// the repaints the animations pause on. What each button then does is turn/Commands.
 #pragma once
 
 #include "core/Game.h"
@@ -9,8 +10,6 @@ namespace qv {
 enum class Command {
     None, NAV, SRS, LRS, PHA, TOR, SHE, DAM, COM, PRO, HYP, DES, Menu, Options, Quit, Help,
 };
-
-inline constexpr const char* kLrsHeading = "* Long Range Scan *";
 
 // The command a typed character gives on the panel; letters are compared exactly.
 Command CommandForKey(int key);
@@ -26,14 +25,6 @@ bool SystemDestroyed(const GameState& st, int system);
 bool ButtonDamaged(const GameState& st, Command c);
 bool ButtonVisible(const GameState& st, Command c);
 
-// Copies the true values around the ship into the player's record and marks the
-// scanned cells of the galactic record.
-void LongRangeScan(Game& g);
-// The LRS button: refused when damaged, and a repeat right after a scan only tells
-// the player so, costing nothing.
-void CmdLRS(Game& g);
-// The scan the computer panel's "LRS" box asks for before navigation.
-void AutoLongRangeScan(Game& g);
 // A key whose system was destroyed sounds an error; returns whether the command may run.
 bool KeyAllowed(Game& g, Command c);
 // A click on the panel outside the buttons.
@@ -58,11 +49,6 @@ void RefreshView(Game& g);
 // gauges and the information window.
 void RefreshPanels(Game& g);
 
-// Everything a panel button does once pressed, for the front ends to share.
-// Windows open through the shell; modal ones have closed when the call returns.
-void RunCommand(Game& g, Command c);
-// A key typed on the panel: the command, or the error sound of a destroyed system.
-void PanelKeyPress(Game& g, int key);
 // Remembers which of the 31 windows are showing, for RestoreWindows.
 void RecordWindowVisibility(Game& g);
 // Remembers which windows are showing and hides them all but the background, for
@@ -70,8 +56,5 @@ void RecordWindowVisibility(Game& g);
 void HideAllWindows(Game& g);
 // Shows or hides the four report windows by the options' boxes.
 void RestoreReportWindows(Game& g);
-// Shows again what was showing before, sets the report windows by the options'
-// boxes, and ends the turn.
-void RestoreWindows(Game& g);
 
 }  // namespace qv

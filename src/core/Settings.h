@@ -1,8 +1,7 @@
-// The settings in force that windows hold in their controls: panel shape, the
-// report boxes of the options window, the boxes of the computer panel and the
-// library computer's options. The rules read them from here; the windows show and
-// change them. The few window-held values the rules must see while a modal window
-// is open (the shield window's mode) live here too.
+// The settings in force, as the settings file keeps them: panel shape, the report
+// boxes of the options window, the boxes of the computer panel and the library
+// computer's options. The rules read them from here; the windows show and change
+// them. What a window merely shows lives in its model (views/).
 #pragma once
 
 #include <string>
@@ -16,15 +15,6 @@ enum class TorpedoesPerEnemy : int { One = 1, Two = 2, Maximum = 3 };
 enum class SpreadType : int { Random = 1, Even = 2 };
 enum class BaseTorpedoes : int { AllAvailable = 1, Priority = 2, SameAsWarbirds = 3 };
 enum class PhaserRule : int { Kill = 1, Disable = 2 };
-
-// What the shield window works with while it is open. Mode 1 is the question
-// before battle; `Decided` tells whether Accept or Cancel was pressed, so a front
-// end that shows no window gives the old level back.
-struct ShieldWindowState {
-    int Mode = 0;
-    bool Open = false;
-    bool Decided = false;
-};
 
 struct Settings {
     std::string CommandBar = "Tall";  // "Tall" or "Long"
@@ -61,15 +51,6 @@ struct Settings {
     PhaserRule PhaKillOrDisable = PhaserRule::Kill;
     bool PhaZorakiStarbase = false;
     int PhaZSBEnergyFire = 1000;  // 0..2000
-
-    // Window-held values the rules read.
-    ShieldWindowState ShieldWindow;
-    // The scan window's tractor timer is running: the assimilating vessel holds
-    // the ship, which cannot move or dock.
-    bool TractorTimerRunning = false;
-    // The caption of the status window's enemy light; the status panel starts the
-    // light blinking when it has to change it to " CLOAKED SHIPS".
-    std::string EnemyLightCaption;
 };
 
 // A click on the "SHE" box: the hidden box remembers what the player chose.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/Game.h"
-#include "mission/MissionScreens.h"
+#include "views/MissionScreens.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "persist/Names.h"
-#include "tactical/Upgrades.h"
+#include "systems/Upgrades.h"
 
 namespace qv {
 namespace {
@@ -189,10 +189,10 @@ void BonusBriefing(Game& g, MissionScreens& s) {
     AdjustBonusMission(g);
     BonusScrollLines(g, s.Briefing, c);
     s.Briefing.Running = true;
-    g.view.BriefingRunning = true;
+    g.views.screens.Briefing.BriefingRunning = true;
     g.ui.ShowWindow(frmBackground, true);
     s.Briefing.Running = false;
-    g.view.BriefingRunning = false;
+    g.views.screens.Briefing.BriefingRunning = false;
     s.Briefing.BlackBackground = false;
     PrintOutput(g, g.st.GameTitle + " Bonus Level");
     PrintOutput(g, "");

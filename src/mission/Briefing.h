@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Game.h"
-#include "mission/MissionScreens.h"
+#include "views/MissionScreens.h"
 
 namespace qv {
 

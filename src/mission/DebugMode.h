@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/Game.h"
-#include "mission/MissionScreens.h"
+#include "views/MissionScreens.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/Game.h"
-#include "mission/MissionScreens.h"
+#include "views/MissionScreens.h"
 #include "mission/NewMission.h"
 
 namespace qv {

@@ -12,7 +12,8 @@
 #include "mission/MenuRules.h"
 #include "persist/Names.h"
 #include "planets/SolarSetup.h"
-#include "tactical/Upgrades.h"
+#include "systems/Upgrades.h"
+#include "tactical/LongRangeScan.h"
 
 namespace qv {
 namespace {

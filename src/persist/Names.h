@@ -1,20 +1,16 @@
 // The captains the settings file remembers: the "Names" section lists every name
 // typed in the main menu, and each captain's own section keeps "GoodPlayer", the
 // number of bonus-level missions begun. The name lists of the main menu and of the
-// difficulty window live here too, as the windows show them.
+// difficulty window are filled from here.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
+#include "views/MissionScreens.h"
 
 namespace qv {
-
-struct CaptainNames {
-    std::vector<std::string> Menu;        // the main menu's name box list
-    std::vector<std::string> Difficulty;  // the difficulty window's
-};
 
 // Fills both lists from the settings file at start-up. A damaged count reads as no
 // names, or is held to a sane number; entries that are missing are skipped.

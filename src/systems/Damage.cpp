@@ -8,7 +8,6 @@
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "systems/Displays.h"
-#include "tactical/ScanCycle.h"
 
 namespace qv {
 namespace {
@@ -50,7 +49,7 @@ void TakeHit(Game& g, int hit) {
         auto afterDamage = [&](int system) {
             if (system == 2) {
                 st.Shields = ClampShort(shields);
-                SRS(g);
+                g.above.ScanCycle(g);
                 shields = st.Shields;
             }
             if (st.GameInProgress != 0) return true;
@@ -90,9 +89,9 @@ int DamageSystem(Game& g, int severity, int system) {
 
     st.SystemDamage[n] += amount;
     if (st.SystemDamage[n] >= 7)
-        LogAndShow(g, kMsgSystemDestroyed, st.SystemNames[n] + " destroyed!");
+        LogAndShow(g, kMsgSystemDestroyed, g.tables.SystemNames[n] + " destroyed!");
     else
-        PrintOutput(g, st.SystemNames[n] + " damaged!");
+        PrintOutput(g, g.tables.SystemNames[n] + " damaged!");
     if (n == 8) g.ui.HideWindow(frmCOM);
 
     RefreshDamageReport(g);
@@ -102,14 +101,15 @@ int DamageSystem(Game& g, int severity, int system) {
     return n;
 }
 
-DamageReportRows DamageReport(const GameState& st) {
+DamageReportRows DamageReport(const Game& g) {
+    const GameState& st = g.st;
     DamageReportRows rows;
     const bool controlOut = SystemDamaged(st, 7);
     for (int s = 1; s <= 8; ++s) {
         DamageReportRow& r = rows[s];
         const float d = st.SystemDamage[s];
         r.caption = Trim(static_cast<long long>(s)) + " ";
-        r.name = st.SystemNames[s];
+        r.name = g.tables.SystemNames[s];
         r.visible = !SystemDestroyed(st, s);
         r.raised = d > 0;
         if (controlOut)

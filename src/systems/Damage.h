@@ -29,7 +29,7 @@ using DamageReportRows = std::array<DamageReportRow, 9>;  // 1..8
 
 // What the damage report shows now. While damage control itself is out, the
 // estimates of damaged systems read "??? days" and the others "0".
-DamageReportRows DamageReport(const GameState& st);
+DamageReportRows DamageReport(const Game& g);
 // Asks the damage report to show DamageReport() again.
 void RefreshDamageReport(Game& g);
 

@@ -14,12 +14,12 @@ namespace {
 bool Bypass(Game& g) {
     GameState& st = g.st;
     const int answer = MessageQuery(g, kMsgAlways,
-                                    st.SystemNames[7] + " is out!" + kNewLine + "Do you want to bypass it?",
+                                    g.tables.SystemNames[7] + " is out!" + kNewLine + "Do you want to bypass it?",
                                     kButtonsYesNo + kIconExclamation);
     if (answer != kYes) return false;
     if (g.rng.Next() < 0.6f) {
         const int hit = DamageSystem(g, static_cast<int>(Int(g.rng.Next() * 150 + 1)), 0);
-        MessageBox(g, kMsgDamageBypassed, "Bypass failed: " + st.SystemNames[hit] + " damaged in the attempt.");
+        MessageBox(g, kMsgDamageBypassed, "Bypass failed: " + g.tables.SystemNames[hit] + " damaged in the attempt.");
         return false;
     }
     MessageBox(g, kMsgDamageBypassed, "Damage Control bypassed successfully!");

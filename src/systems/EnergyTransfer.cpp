@@ -8,7 +8,6 @@
 #include "systems/Displays.h"
 #include "systems/NumberText.h"
 #include "systems/Shields.h"
-#include "tactical/ScanCycle.h"
 
 namespace qv {
 
@@ -25,7 +24,7 @@ std::optional<EnergyTransfer> ChooseRepairSystem(Game& g, int system) {
     EnergyTransfer t;
     t.system = system;
     t.energy = st.Energy;
-    t.systemName = st.SystemNames[system];
+    t.systemName = g.tables.SystemNames[system];
     long long most = SystemDamaged(st, 7) ? st.Energy : RoundEvenInt(static_cast<double>(damage) * 100);
     if (most > st.Energy) most = st.Energy;
     t.maximum = static_cast<int32_t>(most);
@@ -53,12 +52,12 @@ TransferResult EnergyTransferAccept(Game& g, const EnergyTransfer& t, const std:
         return TransferResult::Mended;
     }
     damage = 0;
-    MessageBox(g, kMsgDamageRepair, st.SystemNames[t.system] + " repaired!");
+    MessageBox(g, kMsgDamageRepair, g.tables.SystemNames[t.system] + " repaired!");
     RepaintCommandButtons(g);
     RepaintGeneralReport(g);
     RefreshDamageReport(g);
     RepaintEnemyReport(g);
-    if (t.system == 2) SRS(g);
+    if (t.system == 2) g.above.ScanCycle(g);
     if (t.system == 2 || t.system == 6 || t.system == 8) AutoShields(g, 0);
     return TransferResult::Repaired;
 }

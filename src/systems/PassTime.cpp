@@ -21,7 +21,7 @@ void RepairByTime(Game& g, float t) {
         const float after = before < 7 ? before - t : before;
         if (before > 0 && after <= 0) {
             PrintOutput(g, "DAMAGE CONTROL REPORT:");
-            PrintOutput(g, st.SystemNames[s] + " repaired.");
+            PrintOutput(g, g.tables.SystemNames[s] + " repaired.");
             st.SystemDamage[s] = 0;
             RepaintCommandButtons(g);
             RefreshDamageReport(g);
@@ -66,7 +66,7 @@ void WeakenCloakedShips(Game& g, float t) {
             strength = static_cast<int16_t>(RoundEvenInt(strength - t * 5));
             if (strength < 20) {
                 const int row = st.QuadCloaked[k][1], col = st.QuadCloaked[k][2];
-                if (row >= 1 && row <= 8 && col >= 1 && col <= 8) g.scan.Icon[row][col] = 9;
+                if (row >= 1 && row <= 8 && col >= 1 && col <= 8) g.views.scan.Icon[row][col] = 9;
                 PrintOutput(g, st.EnemyName + " de-cloaking in sector " + Str(static_cast<long long>(row)) + " ," +
                                    Str(static_cast<long long>(col)));
                 break;

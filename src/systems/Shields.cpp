@@ -169,16 +169,16 @@ bool ShieldControlOpen(Game& g, int mode) {
     const bool noMinimum = ShieldThreats(st, false) <= 0 || mode == 1 || st.SystemDamage[2] > 0 || st.SystemDamage[8] > 0;
     st.ShieldSettings[0] = old;
     st.ShieldSettings[1] = noMinimum ? kTrue : kFalse;
-    g.opt.ShieldWindow = {mode, true, false};
+    g.views.shields = {mode, true, false};
     return true;
 }
 
 ShieldAccept ShieldControlAccept(Game& g, const std::string& levelText) {
     GameState& st = g.st;
-    if (!g.opt.ShieldWindow.Open || g.opt.ShieldWindow.Decided) return ShieldAccept::NotOpen;
+    if (!g.views.shields.Open || g.views.shields.Decided) return ShieldAccept::NotOpen;
     const std::optional<double> value = ParseNumber(ShieldTextCorrected(st, levelText));
     if (!value) return ShieldAccept::NotANumber;
-    g.opt.ShieldWindow.Decided = true;
+    g.views.shields.Decided = true;
     g.ui.HideWindow(frmSHE);
     const long long level = RoundEvenInt(*value);
     if (st.Energy - level < 0) {
@@ -190,16 +190,16 @@ ShieldAccept ShieldControlAccept(Game& g, const std::string& levelText) {
 }
 
 void ShieldControlCancel(Game& g) {
-    if (!g.opt.ShieldWindow.Open || g.opt.ShieldWindow.Decided) return;
-    g.opt.ShieldWindow.Decided = true;
+    if (!g.views.shields.Open || g.views.shields.Decided) return;
+    g.views.shields.Decided = true;
     g.ui.HideWindow(frmSHE);
     SetLevel(g.st, g.st.ShieldSettings[0]);
 }
 
 void ShieldControlClose(Game& g) {
-    if (!g.opt.ShieldWindow.Open) return;
+    if (!g.views.shields.Open) return;
     ShieldControlCancel(g);  // a window closed without a choice keeps the old level
-    g.opt.ShieldWindow.Open = false;
+    g.views.shields.Open = false;
     GameState& st = g.st;
     const int old = st.ShieldSettings[0];
     PrintOutput(g, "");

@@ -16,6 +16,7 @@
 #include "tactical/NavigationModel.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
+#include "tactical/LongRangeScan.h"
 
 namespace qv {
 namespace {
@@ -203,7 +204,7 @@ bool WelcomeOrDock(Game& g, const Position& start) {
     if (text.empty()) {
         // A crippled enemy starbase has nothing to say; a starbase under attack is
         // too busy calling for help.
-        EndOfTurn(g);
+        g.above.EndOfTurn(g);
         return false;
     }
     LogAndShow(g, kMsgStarbaseWelcome, text);
@@ -225,7 +226,7 @@ void MoveShip(Game& g, int quadRow, int quadCol, int sectorRow, int sectorCol) {
         [&](std::string& step) {
             step = "Init";
             const Position start{st.QuadRow, st.QuadCol, st.SectorRow, st.SectorCol};
-            if (g.opt.TractorTimerRunning) {
+            if (g.views.scan.TractorTimerRunning) {
                 MessageBox(g, kMsgAlways, "The " + st.AssimilatorName + " tractor beam prevents your ship from moving.");
             } else {
                 st.QuadRow = static_cast<int16_t>(quadRow);
@@ -245,7 +246,7 @@ void MoveShip(Game& g, int quadRow, int quadCol, int sectorRow, int sectorCol) {
             if (st.Condition == "DOCKED") st.Condition = "GREEN";
             if (newQuadrant) {
                 st.EnemyBaseAnnounced = kFalse;
-                g.opt.EnemyLightCaption = " " + Upper(st.EnemyName) + "S PRESENT";
+                g.views.status.EnemyLightCaption = " " + Upper(st.EnemyName) + "S PRESENT";
             }
             step = "MakeTactical";
             if (st.NeedTactical) MakeTactical(g);
@@ -276,7 +277,7 @@ void MoveShip(Game& g, int quadRow, int quadCol, int sectorRow, int sectorCol) {
                 step = "Welcome/Dock";
                 if (!WelcomeOrDock(g, start)) return;
             }
-            EndOfTurn(g);
+            g.above.EndOfTurn(g);
         },
         "Init");
 }
@@ -334,7 +335,7 @@ NavResult NavigateAccept(Game& g, const std::string& courseText, const std::stri
     RepaintStarbaseReport(g);  // its "ATTACK" follows the ship into the enemy starbase's quadrant
     RepaintCommandButtons(g);
     g.ui.RedrawGalaxy();
-    EndOfTurn(g);
+    g.above.EndOfTurn(g);
     return NavResult::Moved;
 }
 

@@ -5,7 +5,7 @@
 #include "core/Errors.h"
 #include "core/Messages.h"
 #include "core/Panel.h"
-#include "core/ScanModel.h"
+#include "views/ScanModel.h"
 #include "systems/Shields.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/Quadrant.h"
@@ -27,18 +27,18 @@ bool InBox(const GameState& st, int row, int col) {
 }
 
 void PlaceRing(Game& g) {
-    g.scan.RingRow = g.st.SectorRow;
-    g.scan.RingCol = g.st.SectorCol;
+    g.views.scan.RingRow = g.st.SectorRow;
+    g.views.scan.RingCol = g.st.SectorCol;
 }
 
 void SetCell(Game& g, int row, int col, int16_t code, int16_t icon) {
     if (!OnMap(row, col)) return;
     g.st.SectorMap[row][col] = code;
-    g.scan.Icon[row][col] = icon;
+    g.views.scan.Icon[row][col] = icon;
 }
 
 void SetIcon(Game& g, int row, int col, int16_t icon) {
-    if (OnMap(row, col)) g.scan.Icon[row][col] = icon;
+    if (OnMap(row, col)) g.views.scan.Icon[row][col] = icon;
 }
 
 // At quadrant entry: the shield computer raises the shields when it can see the
@@ -80,7 +80,7 @@ bool BattleNear(const GameState& st) {
 
 void DrawFullScan(Game& g) {
     GameState& st = g.st;
-    ScanModel& v = g.scan;
+    ScanModel& v = g.views.scan;
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c) {
             st.SectorMap[r][c] = kEmpty;
@@ -119,7 +119,7 @@ void DrawFullScan(Game& g) {
 
 void DrawReducedScan(Game& g) {
     GameState& st = g.st;
-    ScanModel& v = g.scan;
+    ScanModel& v = g.views.scan;
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c) {
             v.Icon[r][c] = InBox(st, r, c) ? kIconEmpty : kIconOutOfRange;
@@ -161,7 +161,7 @@ void DrawReducedScan(Game& g) {
 // with its step and the cycle still reaches the entry attack and the repaint.
 void SRS(Game& g) {
     GameState& st = g.st;
-    g.scan.SystemLabelVisible = false;
+    g.views.scan.SystemLabelVisible = false;
     Guarded(g, kLocation, [&](std::string&) {
         if (st.NeedTactical) MakeTactical(g);
     }, "MakeTactical");

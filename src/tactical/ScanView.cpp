@@ -41,19 +41,19 @@ TwipPoint ShieldRingPosition(const ScanModel& scan) {
 }
 
 int32_t ShieldColourTick(Game& g) {
-    g.scan.ShieldColourPos = g.scan.ShieldColourPos >= 7 ? 1 : g.scan.ShieldColourPos + 1;
+    g.views.scan.ShieldColourPos = g.views.scan.ShieldColourPos >= 7 ? 1 : g.views.scan.ShieldColourPos + 1;
     return ShieldRingColour(g);
 }
 
 int32_t ShieldRingColour(const Game& g) {
-    const int pos = g.scan.ShieldColourPos;
+    const int pos = g.views.scan.ShieldColourPos;
     return g.st.ShieldColours[pos >= 1 && pos <= 7 ? pos : 1];
 }
 
 std::string PointerLabelText(const Game& g, int row, int col) {
     const GameState& st = g.st;
     if (!OnMap(row, col)) return "";
-    switch (g.scan.Icon[row][col]) {
+    switch (g.views.scan.Icon[row][col]) {
         case kIconEnemy: {
             const int slot = EnemyAt(st, row, col);
             return Num(slot) + " - " + Num(slot ? st.QuadEnemyStrength[slot] : 0) + "%";
@@ -75,7 +75,7 @@ std::string PointerLabelText(const Game& g, int row, int col) {
 }
 
 PointerChange PointerOverCell(Game& g, int row, int col) {
-    ScanModel& s = g.scan;
+    ScanModel& s = g.views.scan;
     PointerChange change;
     const int cell = CellOf(row, col);
     if (cell != s.LabelCell) {
@@ -97,8 +97,8 @@ PointerChange PointerOverCell(Game& g, int row, int col) {
 }
 
 void HideLabelTick(Game& g) {
-    g.scan.LabelVisible = false;
-    g.scan.LabelTimerOn = false;
+    g.views.scan.LabelVisible = false;
+    g.views.scan.LabelTimerOn = false;
 }
 
 TwipPoint PlaceLabel(const TwipRect& icon, double labelWidth, double labelHeight, double windowWidth,
@@ -113,7 +113,7 @@ TwipPoint PlaceLabel(const TwipRect& icon, double labelWidth, double labelHeight
 std::string ClickText(const Game& g, int row, int col) {
     const GameState& st = g.st;
     if (!OnMap(row, col)) return "";
-    const int icon = g.scan.Icon[row][col];
+    const int icon = g.views.scan.Icon[row][col];
     if (icon == kIconOutOfRange)
         return "This symbol shows that your scanners are out.  You may only see 2 spaces around your ship.";
     const std::string& e = st.EnemyName;
@@ -145,17 +145,17 @@ std::string ClickText(const Game& g, int row, int col) {
 }
 
 bool CellClicked(Game& g, int row, int col) {
-    g.scan.LabelVisible = false;
+    g.views.scan.LabelVisible = false;
     if (g.st.SelectingSectors != 0 || !OnMap(row, col)) return false;
-    g.scan.InfoIcon = g.scan.Icon[row][col];
-    g.scan.InfoText = ClickText(g, row, col);
+    g.views.scan.InfoIcon = g.views.scan.Icon[row][col];
+    g.views.scan.InfoText = ClickText(g, row, col);
     g.ui.ShowWindow(frmSRSInfo, true);
     return true;
 }
 
 void PressWhileSelecting(Game& g, int row, int col, int shift) {
     GameState& st = g.st;
-    ScanModel& s = g.scan;
+    ScanModel& s = g.views.scan;
     if (st.SelectingSectors == 0 || !OnMap(row, col)) return;
     bool& marked = s.Marked[row][col];
     int16_t& width = s.MarkWidth[row][col];

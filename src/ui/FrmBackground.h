@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "mission/BriefingShow.h"
-#include "mission/MissionScreens.h"
+#include "views/MissionScreens.h"
 #include "ui/ModalRunner.h"
 
 namespace qv::ui {

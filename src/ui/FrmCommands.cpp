@@ -14,6 +14,8 @@
 #include "ui/FrmBackground.h"
 #include "ui/QtShell.h"
 #include "ui/Twips.h"
+#include "turn/EndOfTurn.h"
+#include "turn/Commands.h"
 
 namespace qv::ui {
 namespace {

@@ -68,7 +68,7 @@ FrmDamageReport::FrmDamageReport(Game& g, FrmDAM& transfer, QWidget* parent)
 }
 
 void FrmDamageReport::Refresh() {
-    const DamageReportRows rows = DamageReport(g_.st);
+    const DamageReportRows rows = DamageReport(g_);
     for (int s = 1; s <= 8; ++s) {
         const DamageReportRow& r = rows[s];
         SystemPanel* panel = pnlSystem[s - 1];

@@ -10,7 +10,7 @@
 #include <QScrollBar>
 
 #include "core/Game.h"
-#include "mission/MissionScreens.h"
+#include "views/MissionScreens.h"
 
 namespace qv::ui {
 

@@ -35,7 +35,7 @@ QString FrmGalaxy::CellText(int row, int col) const {
 }
 
 QColor FrmGalaxy::CellColour(int row, int col) const {
-    switch (g_.view.GalaxyBack[row][col]) {
+    switch (g_.views.record.GalaxyBack[row][col]) {
         case CellBack::Red: return PaletteColour(4);
         case CellBack::Highlight: return palette().color(QPalette::Light);
         default: return palette().color(QPalette::Button);

@@ -16,7 +16,7 @@
 #include <QToolButton>
 
 #include "core/Game.h"
-#include "mission/MissionScreens.h"
+#include "views/MissionScreens.h"
 #include "mission/NewMission.h"
 
 namespace qv::ui {

@@ -85,22 +85,22 @@ void FrmSRS::paintEvent(QPaintEvent*) {
         for (int c = 1; c <= 8; ++c) {
             TwipRect icon = IconRect(r, c, twipsPerPixel);
             QRect target = Px(icon.Left, icon.Top, icon.Width, icon.Height);
-            int cell = g_.scan.Icon[r][c];
+            int cell = g_.views.scan.Icon[r][c];
             if (cellW > 0 && cell >= 0 && cell < kIconCells)
                 p.drawPixmap(target, clpIcons, QRect(cell * cellW, 0, cellW, clpIcons.height()));
         }
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c) {
-            if (!g_.scan.Marked[r][c]) continue;
+            if (!g_.views.scan.Marked[r][c]) continue;
             TwipRect f = SectorFrame(r, c);
-            QPen pen(PaletteColour(g_.scan.MarkColour[r][c]), g_.scan.MarkWidth[r][c]);
+            QPen pen(PaletteColour(g_.views.scan.MarkColour[r][c]), g_.views.scan.MarkWidth[r][c]);
             pen.setJoinStyle(Qt::MiterJoin);
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
             p.drawRect(Px(f.Left, f.Top, f.Width, f.Height).adjusted(1, 1, -1, -1));
         }
-    if (g_.st.Shields > 0 && g_.scan.RingRow >= 1) {
-        TwipPoint at = ShieldRingPosition(g_.scan);
+    if (g_.st.Shields > 0 && g_.views.scan.RingRow >= 1) {
+        TwipPoint at = ShieldRingPosition(g_.views.scan);
         p.setPen(QPen(StoredColour(ShieldRingColour(g_)), 1));
         p.setBrush(Qt::NoBrush);
         p.setRenderHint(QPainter::Antialiasing);

@@ -37,9 +37,9 @@ FrmSRSInfo::FrmSRSInfo(Game& g, QWidget* parent)
 void FrmSRSInfo::Refresh() {
     const int cells = 13;
     const int w = icons_.isNull() ? 0 : icons_.width() / cells;
-    int icon = g_.scan.InfoIcon;
+    int icon = g_.views.scan.InfoIcon;
     if (w > 0 && icon >= 0 && icon < cells) picSector->setPixmap(icons_.copy(icon * w, 0, w, icons_.height()));
-    lblMessage->setText(QString::fromStdString(g_.scan.InfoText));
+    lblMessage->setText(QString::fromStdString(g_.views.scan.InfoText));
 }
 
 void FrmSRSInfo::showEvent(QShowEvent* e) {

@@ -4,7 +4,7 @@
 
 #include "core/CommandLine.h"
 #include "core/Game.h"
-#include "mission/MissionScreens.h"
+#include "views/MissionScreens.h"
 
 namespace qv::ui {
 

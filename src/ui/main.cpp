@@ -10,7 +10,7 @@
 #include "core/Game.h"
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
-#include "mission/MissionScreens.h"
+#include "views/MissionScreens.h"
 #include "persist/Names.h"
 #include "ui/FrmCommands.h"
 #include "ui/FrmDifficulty.h"
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     qv::StartupRules(game, in);
     QApplication::setWindowIcon(QIcon(QString::fromStdString(game.st.PicturesFolder + "QUARVESK.BMP")));
 
-    qv::MissionScreens screens;
+    qv::MissionScreens& screens = game.views.screens;
     qv::ui::WindowSet windows = qv::ui::CreateWindows(game, screens, in.options, shell);
     windows.commands->FillNameLists = [&] {
         qv::LoadCaptainNames(game, screens.Names);

@@ -24,24 +24,24 @@ protected:
 };
 
 TEST_F(ConstantsTest, TablesHoldTheirFixedValues) {
-    EXPECT_EQ(g.st.SystemNames[1], "Warp engines");
-    EXPECT_EQ(g.st.SystemNames[5], "Photon/Probe tubes");
-    EXPECT_EQ(g.st.SystemNames[8], "Library computer");
+    EXPECT_EQ(g.tables.SystemNames[1], "Warp engines");
+    EXPECT_EQ(g.tables.SystemNames[5], "Photon/Probe tubes");
+    EXPECT_EQ(g.tables.SystemNames[8], "Library computer");
     EXPECT_EQ(g.st.ShieldColours[1], RGB(255, 0, 0));
     EXPECT_EQ(g.st.ShieldColours[4], RGB(0, 160, 0));
     EXPECT_EQ(g.st.ShieldColours[6], RGB(128, 0, 255));
-    EXPECT_EQ(g.st.RomanNumerals[4], "IV");
-    EXPECT_EQ(g.st.RomanNumerals[12], "XII");
-    EXPECT_EQ(g.st.StarTypes[3], "Binary System");
-    EXPECT_EQ(g.st.StarTypes[4], "Binary System");
-    EXPECT_EQ(g.st.StarTypes[6], "Flaring Yellow Sun");
-    EXPECT_FLOAT_EQ(g.st.EnergyRates[1], 0.5f);
-    EXPECT_FLOAT_EQ(g.st.EnergyRates[3], 0.1f);
-    EXPECT_EQ(g.st.PlanetColours[1], 14);
-    EXPECT_EQ(g.st.PlanetColours[11], 12);
-    EXPECT_EQ(g.st.PlanetDescriptions[0][6], "   This planet is very young");
-    EXPECT_EQ(g.st.PlanetDescriptions[1][6], "   (less than a billion yrs)");
-    EXPECT_EQ(g.st.PlanetDescriptions[1][14], "   ");
+    EXPECT_EQ(g.tables.RomanNumerals[4], "IV");
+    EXPECT_EQ(g.tables.RomanNumerals[12], "XII");
+    EXPECT_EQ(g.tables.StarTypes[3], "Binary System");
+    EXPECT_EQ(g.tables.StarTypes[4], "Binary System");
+    EXPECT_EQ(g.tables.StarTypes[6], "Flaring Yellow Sun");
+    EXPECT_FLOAT_EQ(g.tables.EnergyRates[1], 0.5f);
+    EXPECT_FLOAT_EQ(g.tables.EnergyRates[3], 0.1f);
+    EXPECT_EQ(g.tables.PlanetColours[1], 14);
+    EXPECT_EQ(g.tables.PlanetColours[11], 12);
+    EXPECT_EQ(g.tables.PlanetDescriptions[0][6], "   This planet is very young");
+    EXPECT_EQ(g.tables.PlanetDescriptions[1][6], "   (less than a billion yrs)");
+    EXPECT_EQ(g.tables.PlanetDescriptions[1][14], "   ");
     EXPECT_EQ(g.st.GameTitle, "Quarvesk");
     EXPECT_EQ(g.st.AssimilatorName, "BadGuy");
     EXPECT_EQ(g.st.EnemyName, "Zoraki");
@@ -51,19 +51,19 @@ TEST_F(ConstantsTest, TablesHoldTheirFixedValues) {
 TEST_F(ConstantsTest, WholeTablesExactly) {
     const char* systems[] = {"Warp engines",   "Short range scanners", "Long range scanners", "Phaser control",
                              "Photon/Probe tubes", "Shield control",   "Damage control",      "Library computer"};
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(g.st.SystemNames[i], systems[i - 1]) << i;
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(g.tables.SystemNames[i], systems[i - 1]) << i;
     const int rgb[7][3] = {{255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {0, 160, 0},
                            {0, 0, 255}, {128, 0, 255}, {255, 0, 255}};
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(g.st.ShieldColours[i], RGB(rgb[i - 1][0], rgb[i - 1][1], rgb[i - 1][2])) << i;
     const char* roman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
-    for (int i = 1; i <= 12; ++i) EXPECT_EQ(g.st.RomanNumerals[i], roman[i - 1]) << i;
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(g.tables.RomanNumerals[i], roman[i - 1]) << i;
     const char* stars[] = {"Yellow Sun",    "White Dwarf",  "Red Sun",           "Binary System",
                            "Binary System", "Neutron Star", "Flaring Yellow Sun", "Blue Giant"};
-    for (int i = 0; i <= 7; ++i) EXPECT_EQ(g.st.StarTypes[i], stars[i]) << i;
+    for (int i = 0; i <= 7; ++i) EXPECT_EQ(g.tables.StarTypes[i], stars[i]) << i;
     const float rates[] = {0.0f, 0.5f, 0.3f, 0.1f};
-    for (int i = 0; i <= 3; ++i) EXPECT_FLOAT_EQ(g.st.EnergyRates[i], rates[i]) << i;
+    for (int i = 0; i <= 3; ++i) EXPECT_FLOAT_EQ(g.tables.EnergyRates[i], rates[i]) << i;
     const int colours[] = {14, 9, 2, 8, 4, 6, 6, 5, 5, 7, 12, 9, 9, 9};
-    for (int i = 1; i <= 14; ++i) EXPECT_EQ(g.st.PlanetColours[i], colours[i - 1]) << i;
+    for (int i = 1; i <= 14; ++i) EXPECT_EQ(g.tables.PlanetColours[i], colours[i - 1]) << i;
     const char* lines[15][2] = {
         {"   This planet was", "   destroyed"},
         {"   Radiates heat from its", "   surface"},
@@ -82,26 +82,26 @@ TEST_F(ConstantsTest, WholeTablesExactly) {
         {"   Water covered planet", "   "},
     };
     for (int t = 0; t <= 14; ++t) {
-        EXPECT_EQ(g.st.PlanetDescriptions[0][t], lines[t][0]) << t;
-        EXPECT_EQ(g.st.PlanetDescriptions[1][t], lines[t][1]) << t;
+        EXPECT_EQ(g.tables.PlanetDescriptions[0][t], lines[t][0]) << t;
+        EXPECT_EQ(g.tables.PlanetDescriptions[1][t], lines[t][1]) << t;
     }
 }
 
 TEST_F(ConstantsTest, ShippedAlienNamesLoadWithoutComplaint) {
     EXPECT_TRUE(shell.messages.empty());
-    EXPECT_FALSE(g.st.AlienNames[1].empty());
-    EXPECT_FALSE(g.st.AlienNames[40].empty());
+    EXPECT_FALSE(g.tables.AlienNames[1].empty());
+    EXPECT_FALSE(g.tables.AlienNames[40].empty());
 }
 
 TEST_F(ConstantsTest, EachLineIsOneNameCommasAndBlankLinesIncluded) {
     g.ProgramFolder = Folder("Alpha, the Elder\r\n\"Quoted\"\n\nDelta\n");
     LoadArrayConsts(g);
     EXPECT_TRUE(shell.messages.empty());
-    EXPECT_EQ(g.st.AlienNames[1], "Alpha, the Elder");
-    EXPECT_EQ(g.st.AlienNames[2], "\"Quoted\"");
-    EXPECT_EQ(g.st.AlienNames[3], "");
-    EXPECT_EQ(g.st.AlienNames[4], "Delta");
-    EXPECT_EQ(g.st.AlienNames[5], "");
+    EXPECT_EQ(g.tables.AlienNames[1], "Alpha, the Elder");
+    EXPECT_EQ(g.tables.AlienNames[2], "\"Quoted\"");
+    EXPECT_EQ(g.tables.AlienNames[3], "");
+    EXPECT_EQ(g.tables.AlienNames[4], "Delta");
+    EXPECT_EQ(g.tables.AlienNames[5], "");
 }
 
 TEST_F(ConstantsTest, MissingFileIsReportedAndStartUpGoesOn) {
@@ -114,9 +114,9 @@ TEST_F(ConstantsTest, MissingFileIsReportedAndStartUpGoesOn) {
     EXPECT_NE(text.find("Procedure: QVMAIN : LoadArrayConsts"), std::string::npos);
     EXPECT_NE(text.find("Additional Information: " + dir + "/aliens.txt 0"), std::string::npos);
     EXPECT_NE(text.find("Error: File not found"), std::string::npos);
-    EXPECT_EQ(g.st.AlienNames[1], "");
+    EXPECT_EQ(g.tables.AlienNames[1], "");
     // The tables before the names were filled all the same.
-    EXPECT_EQ(g.st.StarTypes[7], "Blue Giant");
+    EXPECT_EQ(g.tables.StarTypes[7], "Blue Giant");
 }
 
 TEST_F(ConstantsTest, AFolderInPlaceOfTheFileIsReported) {
@@ -135,7 +135,7 @@ TEST_F(ConstantsTest, LinesBeyondTheTableAreIgnored) {
     g.ProgramFolder = Folder(many.c_str());
     LoadArrayConsts(g);
     EXPECT_TRUE(shell.messages.empty());
-    EXPECT_EQ(g.st.AlienNames[255], "Race255");
+    EXPECT_EQ(g.tables.AlienNames[255], "Race255");
 }
 
 TEST(InFolder, AddsTheSeparatorOnlyWhenMissing) {

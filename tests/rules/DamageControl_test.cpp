@@ -70,7 +70,7 @@ TEST_F(DamageControlTest, FailedBypassDamagesSomethingAndStops) {
     EXPECT_LE(g.st.SystemDamage[hurt] - (hurt == 7 ? 1.5f : 0), 1.75f);
     ASSERT_EQ(shell.messages.size(), 2u);
     EXPECT_EQ(shell.messages[1].number, kMsgDamageBypassed);
-    EXPECT_EQ(shell.messages[1].text, "Bypass failed: " + g.st.SystemNames[hurt] + " damaged in the attempt.");
+    EXPECT_EQ(shell.messages[1].text, "Bypass failed: " + g.tables.SystemNames[hurt] + " damaged in the attempt.");
     EXPECT_GT(g.st.SystemDamage[7], 0);
 }
 
@@ -89,7 +89,7 @@ TEST_F(DamageControlTest, FailedBypassDrawsInTheirOrder) {
     shell.answers = {kYes};
     DamageControl(g);
     EXPECT_FLOAT_EQ(g.st.SystemDamage[n], (n == 7 ? 1.5f : 0.0f) + static_cast<float>(h) / 100) << n;
-    EXPECT_EQ(shell.messages.back().text, "Bypass failed: " + g.st.SystemNames[n] + " damaged in the attempt.");
+    EXPECT_EQ(shell.messages.back().text, "Bypass failed: " + g.tables.SystemNames[n] + " damaged in the attempt.");
     EXPECT_EQ(g.rng.Next(), probe.Next());
 }
 

@@ -48,7 +48,7 @@ TEST_F(DamageTest, AmountIsSeverityGiveOrTakeAQuarterOfADay) {
         EXPECT_FLOAT_EQ(g.st.SystemDamage[n], static_cast<float>(h) / 100) << seed;
         EXPECT_GE(g.st.SystemDamage[n], 1.12f);
         EXPECT_LE(g.st.SystemDamage[n], 1.61f);
-        EXPECT_EQ(g.log.Last(), g.st.SystemNames[n] + " damaged!");
+        EXPECT_EQ(g.log.Last(), g.tables.SystemNames[n] + " damaged!");
     }
 }
 
@@ -206,8 +206,8 @@ TEST_F(DamageTest, HitOnTheScannersRunsTheScanAtOnce) {
     g.st.Shields = 0;
     TakeHit(g, 200);
     EXPECT_GT(g.st.SystemDamage[2], 0);
-    EXPECT_EQ(g.scan.Icon[8][8], 11);  // beyond the damaged scanners' reach
-    EXPECT_EQ(g.scan.Icon[4][4], 1);
+    EXPECT_EQ(g.views.scan.Icon[8][8], 11);  // beyond the damaged scanners' reach
+    EXPECT_EQ(g.views.scan.Icon[4][4], 1);
 }
 
 TEST_F(DamageTest, LostHullEndsTheHitAtOnce) {
@@ -224,7 +224,7 @@ TEST_F(DamageTest, ReportRowsFollowTheDamage) {
     g.st.SystemDamage[1] = 1.5f;
     g.st.SystemDamage[3] = 0.37f;
     g.st.SystemDamage[5] = 7.2f;
-    DamageReportRows rows = DamageReport(g.st);
+    DamageReportRows rows = DamageReport(g);
     EXPECT_EQ(rows[1].caption, "1 ");
     EXPECT_EQ(rows[8].caption, "8 ");
     EXPECT_EQ(rows[2].name, "Short range scanners");
@@ -244,7 +244,7 @@ TEST_F(DamageTest, ReportRowsFollowTheDamage) {
 TEST_F(DamageTest, WithDamageControlOutEstimatesAreUnknown) {
     g.st.SystemDamage[1] = 1.5f;
     g.st.SystemDamage[7] = 2;
-    DamageReportRows rows = DamageReport(g.st);
+    DamageReportRows rows = DamageReport(g);
     EXPECT_EQ(rows[1].damage, "??? days");
     EXPECT_EQ(rows[7].damage, "??? days");
     EXPECT_EQ(rows[2].damage, "0");

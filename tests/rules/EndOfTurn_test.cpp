@@ -2,6 +2,7 @@
 
 #include "MissionFixture.h"
 #include "core/Messages.h"
+#include "turn/EndOfTurn.h"
 
 namespace qv::test {
 namespace {
@@ -22,11 +23,11 @@ TEST_F(EndOfTurnTest, NothingHappensWithoutAMission) {
 }
 
 TEST_F(EndOfTurnTest, RunsTheScanSoTheQuadrantShows) {
-    g.scan.Icon[g.st.SectorRow][g.st.SectorCol] = 0;
+    g.views.scan.Icon[g.st.SectorRow][g.st.SectorCol] = 0;
     EndOfTurn(g);
     EXPECT_TRUE(g.st.UnsavedChanges);
     EXPECT_EQ(g.st.TurnDone, 1);
-    EXPECT_EQ(g.scan.Icon[g.st.SectorRow][g.st.SectorCol], kIconShip);
+    EXPECT_EQ(g.views.scan.Icon[g.st.SectorRow][g.st.SectorCol], kIconShip);
     EXPECT_EQ(g.st.LastQuadRow, g.st.QuadRow);
     EXPECT_EQ(g.st.LastQuadCol, g.st.QuadCol);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <algorithm>
 #include <set>
+#include <vector>
 #include <sstream>
 
 #include "support/Fixture.h"
@@ -10,61 +11,67 @@
 namespace qv::test {
 namespace {
 
-// Member names declared in a struct of GameState.h, read from the header itself so a
-// field added to the record without a table entry is caught.
-std::set<std::string> DeclaredMembers(const std::string& structName) {
-    std::ifstream in(std::string(QV_SOURCE_DIR) + "/src/core/GameState.h");
+std::string SourceText(const std::string& path) {
+    std::ifstream in(std::string(QV_SOURCE_DIR) + "/" + path);
     std::stringstream ss;
     ss << in.rdbuf();
-    const std::string src = ss.str();
+    return ss.str();
+}
+
+// The non-blank lines between "struct NAME {" and its closing brace.
+std::vector<std::string> StructBody(const std::string& src, const std::string& structName) {
     const size_t start = src.find("struct " + structName + " {");
     const size_t end = src.find("\n};", start);
     std::istringstream lines(src.substr(start, end - start));
-    const std::string types[] = {"int16_t ", "int32_t ", "float ", "double ", "Flag ", "std::string ",
-                                 "SolarSystem ", "Planet "};
-    std::set<std::string> names;
+    std::vector<std::string> body;
     std::string line;
+    std::getline(lines, line);  // the "struct" line itself
     while (std::getline(lines, line)) {
-        size_t first = line.find_first_not_of(' ');
-        if (first == std::string::npos) continue;
-        std::string decl = line.substr(first);
-        bool typed = false;
-        for (const auto& t : types)
-            if (decl.rfind(t, 0) == 0) {
-                decl = decl.substr(t.size());
-                typed = true;
-            }
-        if (!typed || decl.find('(') != std::string::npos) continue;
-        decl = decl.substr(0, decl.find(';'));
-        // "A = 0, B = 0" or "A[9][9] = {}": names before any '[' or '=' of each part.
-        std::stringstream parts(decl);
-        std::string part;
-        while (std::getline(parts, part, ',')) {
-            size_t cut = part.find_first_of("[=");
-            std::string name = part.substr(0, cut);
-            name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-            if (!name.empty()) names.insert(name);
-        }
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos) body.push_back(line.substr(first));
     }
-    return names;
+    return body;
 }
 
-TEST(Fields, TableCoversEveryFieldOfTheRecord) {
-    auto members = DeclaredMembers("GameState");
-    ASSERT_GT(members.size(), 100u);  // the header was read
-    for (const auto& m : members) {
-        if (m == "SolarSystems" || m == "CurrentSystem") continue;  // records: their fields below
-        EXPECT_NE(FindField(m), nullptr) << m << " is missing from the field table";
+// A member written straight into one of the record's structs would bypass the list
+// of fields, and with it the table and the saved game.
+TEST(Fields, TheRecordDeclaresNothingOutsideItsList) {
+    const std::string header = SourceText("src/core/GameState.h");
+    const auto state = StructBody(header, "GameState");
+    ASSERT_FALSE(state.empty());
+    for (const auto& line : state) EXPECT_EQ(line[0], '#') << "declared outside the list: " << line;
+    EXPECT_EQ(StructBody(header, "Planet"), (std::vector<std::string>{"QV_PLANET_FIELDS(QV_DECLARE_MEMBER)"}));
+    EXPECT_EQ(StructBody(header, "SolarSystem"),
+              (std::vector<std::string>{"QV_SOLAR_SYSTEM_FIELDS(QV_DECLARE_MEMBER)", "Planet Planets[11];  // 1..10"}));
+}
+
+// Every entry of the list is in the table with the dimensions its macro gives.
+TEST(Fields, TableFollowsTheListOfFields) {
+    std::istringstream list(SourceText("src/core/StateFields.inc"));
+    std::string line;
+    int entries = 0;
+    const std::pair<std::string, int> macros[] = {{"QV_FIELD(", 0}, {"QV_ARRAY1(", 1}, {"QV_ARRAY2(", 2}};
+    while (std::getline(list, line)) {
+        for (const auto& [macro, dims] : macros) {
+            if (line.rfind(macro, 0) != 0) continue;
+            const size_t nameStart = line.find(", ") + 2;
+            const std::string name = line.substr(nameStart, line.find_first_of(",)", nameStart) - nameStart);
+            const Field* f = FindField(name);
+            ASSERT_NE(f, nullptr) << name;
+            EXPECT_EQ(f->dims, dims) << name;
+            ++entries;
+        }
     }
-    for (const auto& m : DeclaredMembers("SolarSystem")) {
-        if (m == "Planets") continue;
-        EXPECT_NE(FindField("SolarSystems." + m), nullptr) << m;
-        EXPECT_NE(FindField("CurrentSystem." + m), nullptr) << m;
+    EXPECT_GT(entries, 100);
+    for (const char* m : {"Name", "PlanetCount", "StarType", "SectorRow", "SectorCol", "Visited", "Notes"}) {
+        EXPECT_EQ(FindField(std::string("SolarSystems.") + m)->dims, 3) << m;
+        EXPECT_EQ(FindField(std::string("CurrentSystem.") + m)->dims, 0) << m;
     }
-    for (const auto& m : DeclaredMembers("Planet")) {
-        EXPECT_NE(FindField("SolarSystems.Planets." + m), nullptr) << m;
-        EXPECT_NE(FindField("CurrentSystem.Planets." + m), nullptr) << m;
+    for (const char* m : {"Orbit", "Size", "Moons", "Code", "Class", "OrbitStamp", "Flags"}) {
+        EXPECT_EQ(FindField(std::string("SolarSystems.Planets.") + m)->dims, 4) << m;
+        EXPECT_EQ(FindField(std::string("CurrentSystem.Planets.") + m)->dims, 1) << m;
     }
+    EXPECT_EQ(static_cast<int>(StateFields().size()), entries + 4 * 7);
 }
 
 TEST(Fields, ElementsReadAndWriteByIndex) {

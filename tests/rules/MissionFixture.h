@@ -8,7 +8,7 @@
 #include "core/Game.h"
 #include "core/Startup.h"
 #include "mission/MenuRules.h"
-#include "mission/MissionScreens.h"
+#include "views/MissionScreens.h"
 #include "support/ScriptedShell.h"
 
 namespace qv::test {
@@ -46,7 +46,7 @@ struct Bridge {
     TempHome home;
     ScriptedShell shell;
     Game g;
-    MissionScreens screens;
+    MissionScreens& screens = g.views.screens;
 };
 
 class MissionTest : public ::testing::Test, public Bridge {};

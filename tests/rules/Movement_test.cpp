@@ -315,7 +315,7 @@ TEST_P(DeficitTest, DeficitStaysWhenShieldsCannotPayOrControlIsOut) {
 INSTANTIATE_TEST_SUITE_P(Deficits, DeficitTest, ::testing::Values(Deficit{8, 0}, Deficit{500, 0.5f}));
 
 TEST_F(MovementTest, TractorBeamHoldsTheShipButTheMoveIsPaid) {
-    g.opt.TractorTimerRunning = true;
+    g.views.scan.TractorTimerRunning = true;
     NavigateAccept(g, "1", "1", 8);
     EXPECT_EQ(Ship(), (Where{4, 4, 4, 4}));
     EXPECT_EQ(g.st.Energy, 2982);
@@ -453,7 +453,7 @@ TEST_F(MovementTest, YesBeforeBattleOpensShieldControlInItsBattleMode) {
     shell.answers = {kYes};
     NavigateAccept(g, "1", "1", 8);
     EXPECT_EQ(std::count(shell.shownWindows.begin(), shell.shownWindows.end(), frmSHE), 1);
-    EXPECT_EQ(g.opt.ShieldWindow.Mode, 1);
+    EXPECT_EQ(g.views.shields.Mode, 1);
     EXPECT_TRUE(Logged("* Shields unchanged *"));  // the window was closed without a choice
     EXPECT_EQ(g.st.Energy, 2982);
 }
@@ -472,7 +472,7 @@ TEST_F(MovementTest, ANewQuadrantForgetsTheCapturesOfTheOld) {
     g.st.QuadEnemyCaptured[3] = 1;
     NavigateAccept(g, "1", "1", 8);
     EXPECT_EQ(g.st.QuadEnemyCaptured[3], 0);
-    EXPECT_EQ(g.opt.EnemyLightCaption, " ZORAKIS PRESENT");
+    EXPECT_EQ(g.views.status.EnemyLightCaption, " ZORAKIS PRESENT");
 }
 
 }  // namespace

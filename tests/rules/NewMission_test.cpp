@@ -460,8 +460,8 @@ TEST(NewMissionFiles, AGarbledAlienListStillGivesAPlayableMission) {
     in.waveDevices = 1;
     StartupRules(g, in);
     EXPECT_TRUE(shell.messages.empty());
-    EXPECT_EQ(g.st.AlienNames[2], std::string(1, '\x01') + "x,\"y");
-    MissionScreens screens;
+    EXPECT_EQ(g.tables.AlienNames[2], std::string(1, '\x01') + "x,\"y");
+    MissionScreens& screens = g.views.screens;
     NewGameChoice c;
     c.Name = "Tavish";
     c.MissionType = 2;
@@ -486,14 +486,14 @@ TEST(NewMissionFiles, AMissingAlienListStillGivesAPlayableMission) {
     EXPECT_NE(shell.messages[0].text.find("Procedure: QVMAIN : LoadArrayConsts"), std::string::npos);
     EXPECT_NE(shell.messages[0].text.find("Additional Information: " + home.Path("prog/aliens.txt") + " 0"),
               std::string::npos);
-    MissionScreens screens;
+    MissionScreens& screens = g.views.screens;
     NewGameChoice c;
     c.Name = "Tavish";
     c.MissionType = 2;
     ASSERT_TRUE(NewGamePressed(g, screens, c));
     EXPECT_EQ(g.st.GameInProgress, kTrue);
     EXPECT_GT(g.st.SystemCount, 40);
-    EXPECT_EQ(g.st.AlienNames[1], "");
+    EXPECT_EQ(g.tables.AlienNames[1], "");
 }
 
 TEST_F(MissionTest, ADamagedSettingsFileIsNeitherFatalNorLost) {

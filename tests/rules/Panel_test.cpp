@@ -3,6 +3,8 @@
 #include "core/Messages.h"
 #include "core/Windows.h"
 #include "support/Fixture.h"
+#include "turn/Commands.h"
+#include "tactical/LongRangeScan.h"
 
 namespace qv::test {
 namespace {
@@ -45,7 +47,7 @@ TEST_F(PanelTest, ScanBlockIsClippedToTheGalaxy) {
         for (int c = 1; c <= 8; ++c) {
             bool inside = r <= 3 && c >= 6;
             EXPECT_EQ(g.st.KnownGalaxy[r][c], inside ? g.st.Galaxy[r][c] : -1) << r << "," << c;
-            EXPECT_EQ(g.view.GalaxyBack[r][c], inside ? CellBack::Highlight : CellBack::Normal);
+            EXPECT_EQ(g.views.record.GalaxyBack[r][c], inside ? CellBack::Highlight : CellBack::Normal);
         }
     EXPECT_EQ(g.st.FirstScanQuadrants, 9);
     EXPECT_EQ(shell.galaxyRedraws, 1);
@@ -63,8 +65,8 @@ TEST_F(PanelTest, AssimilatorQuadrantShowsRed) {
     g.st.AssimilatorPos[1] = 5;
     g.st.AssimilatorPos[2] = 3;
     LongRangeScan(g);
-    EXPECT_EQ(g.view.GalaxyBack[5][3], CellBack::Red);
-    EXPECT_EQ(g.view.GalaxyBack[5][4], CellBack::Highlight);
+    EXPECT_EQ(g.views.record.GalaxyBack[5][3], CellBack::Red);
+    EXPECT_EQ(g.views.record.GalaxyBack[5][4], CellBack::Highlight);
 }
 
 TEST_F(PanelTest, DamagedScannersRefuseAndDestroyedKeySoundsAnError) {

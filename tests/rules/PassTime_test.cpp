@@ -111,7 +111,7 @@ TEST_P(CloakedTest, CloakedShipsWeakenAndShowBelowTwenty) {
     EXPECT_EQ(g.st.QuadCloakedStrength[slot], c.after);
     // The text keeps its own blank before the blank-led row.
     EXPECT_EQ(Logged("Zoraki de-cloaking in sector  3 , 5"), c.seen);
-    EXPECT_EQ(g.scan.Icon[3][5] == 9, c.seen);
+    EXPECT_EQ(g.views.scan.Icon[3][5] == 9, c.seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cloaks, CloakedTest,

@@ -59,7 +59,7 @@ struct Quad {
         s.Visited = visited;
         g.st.QuadStars = std::max<int16_t>(g.st.QuadStars, static_cast<int16_t>(slot));
     }
-    int Icon(int r, int c) const { return g.scan.Icon[r][c]; }
+    int Icon(int r, int c) const { return g.views.scan.Icon[r][c]; }
     int Code(int r, int c) const { return g.st.SectorMap[r][c]; }
     bool Asked() const {
         for (const auto& m : shell.messages)
@@ -87,7 +87,7 @@ TEST_F(ScanTest, TheFullPictureShowsEveryObject) {
     g.st.AssimilatorPos[2] = 3;
     g.st.AssimilatorPos[3] = 2;
     g.st.AssimilatorPos[4] = 7;
-    g.scan.Marked[5][5] = true;
+    g.views.scan.Marked[5][5] = true;
     SRS(g);
     struct Cell {
         int r, c, code, icon;
@@ -98,9 +98,9 @@ TEST_F(ScanTest, TheFullPictureShowsEveryObject) {
         EXPECT_EQ(Code(c.r, c.c), c.code) << c.r << "," << c.c;
         EXPECT_EQ(Icon(c.r, c.c), c.icon) << c.r << "," << c.c;
     }
-    EXPECT_FALSE(g.scan.Marked[5][5]);
-    EXPECT_EQ(g.scan.RingRow, 4);
-    EXPECT_EQ(g.scan.RingCol, 4);
+    EXPECT_FALSE(g.views.scan.Marked[5][5]);
+    EXPECT_EQ(g.views.scan.RingRow, 4);
+    EXPECT_EQ(g.views.scan.RingCol, 4);
     g.st.EnemyBase[0] = 1;  // captured
     SRS(g);
     EXPECT_EQ(Icon(7, 7), 8);
@@ -144,8 +144,8 @@ TEST_F(ScanTest, AShipOnAStarSystemStandsInIt) {
     SRS(g);
     EXPECT_EQ(Code(4, 4), kStarSystem);
     EXPECT_EQ(Icon(4, 4), 4);
-    EXPECT_EQ(g.scan.RingRow, 4);
-    EXPECT_EQ(g.scan.RingCol, 4);
+    EXPECT_EQ(g.views.scan.RingRow, 4);
+    EXPECT_EQ(g.views.scan.RingCol, 4);
 }
 
 TEST_F(ScanTest, TheEntryAttackComesOncePerQuadrantOrWhenPending) {

@@ -25,7 +25,7 @@ protected:
     }
     void Put(int r, int c, int code, int icon) {
         g.st.SectorMap[r][c] = static_cast<int16_t>(code);
-        g.scan.Icon[r][c] = static_cast<int16_t>(icon);
+        g.views.scan.Icon[r][c] = static_cast<int16_t>(icon);
     }
     void Enemy(int slot, int r, int c, int strength) {
         g.st.QuadEnemies[slot][1] = static_cast<int16_t>(r);
@@ -61,10 +61,10 @@ TEST_F(ScanViewTest, CellsAndShapesStandWhereTheGridPutsThem) {
 }
 
 TEST_F(ScanViewTest, TheShieldRingCyclesItsSevenColours) {
-    g.scan.ShieldColourPos = 6;
+    g.views.scan.ShieldColourPos = 6;
     EXPECT_EQ(ShieldColourTick(g), g.st.ShieldColours[7]);
     EXPECT_EQ(ShieldColourTick(g), g.st.ShieldColours[1]);
-    EXPECT_EQ(g.scan.ShieldColourPos, 1);
+    EXPECT_EQ(g.views.scan.ShieldColourPos, 1);
     EXPECT_EQ(g.st.ShieldColours[1], 255);  // red
 }
 
@@ -102,10 +102,10 @@ TEST_F(ScanViewTest, ThePointerLabelShowsOncePerCellUntilItsTimerRunsOut) {
     PointerChange b = PointerOverCell(g, 5, 5);   // empty space: the label goes
     EXPECT_TRUE(b.hide);
     EXPECT_FALSE(b.show);
-    EXPECT_FALSE(g.scan.LabelVisible);
+    EXPECT_FALSE(g.views.scan.LabelVisible);
     EXPECT_TRUE(PointerOverCell(g, 1, 1).show);
     HideLabelTick(g);
-    EXPECT_FALSE(g.scan.LabelVisible);
+    EXPECT_FALSE(g.views.scan.LabelVisible);
     EXPECT_TRUE(PointerOverCell(g, 1, 1).show);  // same cell, the timer ran out
 }
 
@@ -160,16 +160,16 @@ TEST_F(ScanViewTest, AClickExplainsTheCell) {
     EXPECT_EQ(ClickText(g, 3, 2), "This symbol represents a Zoraki starbase. It is under your control.");
 
     EXPECT_TRUE(CellClicked(g, 1, 1));
-    EXPECT_EQ(g.scan.InfoIcon, 2);
-    EXPECT_EQ(g.scan.InfoText, cases[0].text);
+    EXPECT_EQ(g.views.scan.InfoIcon, 2);
+    EXPECT_EQ(g.views.scan.InfoText, cases[0].text);
     EXPECT_EQ(shell.shownWindows.back(), frmSRSInfo);
 }
 
 TEST_F(ScanViewTest, AClickWhileSelectingOpensNothing) {
     g.st.SelectingSectors = -2;
-    g.scan.LabelVisible = true;
+    g.views.scan.LabelVisible = true;
     EXPECT_FALSE(CellClicked(g, 1, 1));
-    EXPECT_FALSE(g.scan.LabelVisible);
+    EXPECT_FALSE(g.views.scan.LabelVisible);
     EXPECT_TRUE(shell.shownWindows.empty());
 }
 
@@ -178,25 +178,25 @@ TEST_F(ScanViewTest, ShiftAddsTorpedoesAndTheNinthPressGoesBackToOne) {
     const int expected[] = {1, 2, 3, 4, 5, 6, 7, 8, 1};
     for (int want : expected) {
         PressWhileSelecting(g, 2, 2, kShiftKey);
-        EXPECT_TRUE(g.scan.Marked[2][2]);
-        EXPECT_EQ(TorpedoesMarked(g.scan, 2, 2), want);
+        EXPECT_TRUE(g.views.scan.Marked[2][2]);
+        EXPECT_EQ(TorpedoesMarked(g.views.scan, 2, 2), want);
     }
-    EXPECT_EQ(g.scan.MarkWidth[2][2], 2);
+    EXPECT_EQ(g.views.scan.MarkWidth[2][2], 2);
 }
 
 TEST_F(ScanViewTest, CtrlSwitchesTheTorpedoClassOnlyWithSecondClassAboard) {
     g.st.SelectingSectors = -3;
     PressWhileSelecting(g, 2, 2, 0);
-    ASSERT_TRUE(g.scan.Marked[2][2]);
+    ASSERT_TRUE(g.views.scan.Marked[2][2]);
     PressWhileSelecting(g, 2, 2, kCtrlKey);
-    EXPECT_EQ(g.scan.MarkColour[2][2], 13);
+    EXPECT_EQ(g.views.scan.MarkColour[2][2], 13);
     g.st.Torpedoes2 = 3;
     PressWhileSelecting(g, 2, 2, kCtrlKey);
-    EXPECT_EQ(g.scan.MarkColour[2][2], 14);
+    EXPECT_EQ(g.views.scan.MarkColour[2][2], 14);
     PressWhileSelecting(g, 2, 2, kCtrlKey);
-    EXPECT_EQ(g.scan.MarkColour[2][2], 13);
+    EXPECT_EQ(g.views.scan.MarkColour[2][2], 13);
     PressWhileSelecting(g, 3, 3, kCtrlKey);  // not marked: nothing to switch
-    EXPECT_FALSE(g.scan.Marked[3][3]);
+    EXPECT_FALSE(g.views.scan.Marked[3][3]);
 }
 
 TEST_F(ScanViewTest, APlainPressTogglesAndResetsTheMark) {
@@ -206,14 +206,14 @@ TEST_F(ScanViewTest, APlainPressTogglesAndResetsTheMark) {
     PressWhileSelecting(g, 2, 2, kShiftKey);
     PressWhileSelecting(g, 2, 2, kCtrlKey);
     PressWhileSelecting(g, 2, 2, kShiftKey | kCtrlKey);  // several keys: a plain toggle
-    EXPECT_FALSE(g.scan.Marked[2][2]);
-    EXPECT_EQ(g.scan.MarkWidth[2][2], 2);
-    EXPECT_EQ(g.scan.MarkColour[2][2], 13);
+    EXPECT_FALSE(g.views.scan.Marked[2][2]);
+    EXPECT_EQ(g.views.scan.MarkWidth[2][2], 2);
+    EXPECT_EQ(g.views.scan.MarkColour[2][2], 13);
     g.st.SelectingSectors = -2;  // phasers: Shift alone does nothing
     PressWhileSelecting(g, 4, 4, kShiftKey);
-    EXPECT_FALSE(g.scan.Marked[4][4]);
+    EXPECT_FALSE(g.views.scan.Marked[4][4]);
     PressWhileSelecting(g, 4, 4, kAltKey);
-    EXPECT_TRUE(g.scan.Marked[4][4]);
+    EXPECT_TRUE(g.views.scan.Marked[4][4]);
 }
 
 TEST_F(ScanViewTest, TheCalculatorReceivesTheCellPressed) {
@@ -225,7 +225,7 @@ TEST_F(ScanViewTest, TheCalculatorReceivesTheCellPressed) {
 TEST_F(ScanViewTest, TheRingFollowsTheShipOfTheLastScan) {
     g.st.NeedTactical = kFalse;
     SRS(g);
-    const TwipPoint p = ShieldRingPosition(g.scan);
+    const TwipPoint p = ShieldRingPosition(g.views.scan);
     EXPECT_EQ(p.Left, 900 - 7.5);
     EXPECT_EQ(p.Top, 900 - 7.5);
 }

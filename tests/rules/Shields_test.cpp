@@ -251,7 +251,7 @@ TEST_F(ShieldWindowTest, LevelTheReserveCannotPayKeepsTheOld) {
 TEST_F(ShieldWindowTest, TextThatIsNoNumberChangesNothing) {
     ASSERT_TRUE(ShieldControlOpen(g, 0));
     EXPECT_EQ(ShieldControlAccept(g, "high"), ShieldAccept::NotANumber);
-    EXPECT_TRUE(g.opt.ShieldWindow.Open);
+    EXPECT_TRUE(g.views.shields.Open);
     EXPECT_EQ(ShieldControlAccept(g, "600"), ShieldAccept::Done);
     EXPECT_EQ(ShieldControlAccept(g, "700"), ShieldAccept::NotOpen);  // decided already
     ShieldControlClose(g);
@@ -320,7 +320,7 @@ TEST_F(ShieldWindowTest, AWindowLeftWithoutAChoiceKeepsTheLevel) {
     EXPECT_EQ(std::count(shell.shownWindows.begin(), shell.shownWindows.end(), frmSHE), 1);
     EXPECT_EQ(g.st.Shields, 500);
     EXPECT_EQ(g.st.Energy, 3000);
-    EXPECT_FALSE(g.opt.ShieldWindow.Open);
+    EXPECT_FALSE(g.views.shields.Open);
 }
 
 TEST_F(ShieldWindowTest, BarAndDragLine) {

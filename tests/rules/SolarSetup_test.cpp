@@ -54,7 +54,7 @@ TEST_F(SolarTest, EveryShippedDataFileLoadsCleanly) {
     shell.messages.clear();
     LoadArrayConsts(g);
     EXPECT_TRUE(shell.messages.empty());
-    EXPECT_FALSE(g.st.AlienNames[1].empty());
+    EXPECT_FALSE(g.tables.AlienNames[1].empty());
 
     Setup(9);
     EXPECT_TRUE(shell.messages.empty());
@@ -92,7 +92,7 @@ TEST_F(SolarTest, TheShippedSystemsAreVaried) {
                     EXPECT_GE(pl.Size, 1);
                     if (LifeCode(pl.Code) == 2) {
                         EXPECT_GE(AlienIndex(pl.Code), 1);
-                        EXPECT_FALSE(g.st.AlienNames[AlienIndex(pl.Code)].empty());
+                        EXPECT_FALSE(g.tables.AlienNames[AlienIndex(pl.Code)].empty());
                     }
                 }
             }

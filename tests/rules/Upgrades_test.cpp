@@ -1,4 +1,4 @@
-#include "tactical/Upgrades.h"
+#include "systems/Upgrades.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "core/Game.h"
 #include "core/Startup.h"
-#include "mission/MissionScreens.h"
+#include "views/MissionScreens.h"
 #include "ui/FrmCommands.h"
 #include "ui/QtShell.h"
 #include "ui/WindowSet.h"
@@ -24,7 +24,7 @@ struct UiProgram {
     }
     ui::QtShell shell;
     Game game;
-    MissionScreens screens;
+    MissionScreens& screens = game.views.screens;
     ui::WindowSet windows;
 };
 

@@ -148,7 +148,7 @@ private slots:
         auto* srs = qobject_cast<FrmSRS*>(Win(frmSRS));
         QVERIFY(srs);
         const GameState& st = game->st;
-        QCOMPARE(game->scan.Icon[st.SectorRow][st.SectorCol], int16_t(kIconShip));
+        QCOMPARE(game->views.scan.Icon[st.SectorRow][st.SectorCol], int16_t(kIconShip));
         auto centre = [](int row, int col) {
             TwipRect f = SectorFrame(row, col);
             return QPoint(Tw(static_cast<int>(f.Left + f.Width / 2)), Tw(static_cast<int>(f.Top + f.Height / 2)));
@@ -178,7 +178,7 @@ private slots:
             game->st.SectorMap[starRow][starCol] = kStarSystem;
             SRS(*game);
         }
-        QCOMPARE(game->scan.Icon[starRow][starCol], int16_t(kIconStar));
+        QCOMPARE(game->views.scan.Icon[starRow][starCol], int16_t(kIconStar));
         // The pointer moving over the cell (sent to the window as the system would).
         const QPoint at = centre(starRow, starCol);
         QMouseEvent move(QEvent::MouseMove, at, srs->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

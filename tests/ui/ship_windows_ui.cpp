@@ -198,8 +198,8 @@ private slots:
         twin.opt = game->opt;
         twin.rng = game->rng;
         twin.log = game->log;
-        twin.scan = game->scan;
-        twin.view = game->view;
+        twin.views = game->views;
+        twin.tables = game->tables;
         Answerer answers;
         ModalScript script("frmNAV", {[&](QWidget* w) {
             auto* nav = qobject_cast<FrmNAV*>(w);
@@ -458,7 +458,7 @@ private slots:
         QCOMPARE(answers.texts.size(), 1);
         QVERIFY(answers.texts[0].startsWith("Click on the system you wish to repair."));
 
-        const DamageReportRows rows = DamageReport(st);
+        const DamageReportRows rows = DamageReport(*game);
         for (int s = 1; s <= 8; ++s) {
             SystemPanel* panel = Report()->pnlSystem[s - 1];
             QCOMPARE(panel->isVisibleTo(Report()), rows[s].visible);

@@ -62,6 +62,10 @@ struct ScanModel {
     bool LabelVisible = false;
     bool LabelTimerOn = false;
 
+    // The tractor timer is running: the assimilating vessel holds the ship, which
+    // cannot move or dock.
+    bool TractorTimerRunning = false;
+
     // The information window a click opens.
     int16_t InfoIcon = 0;
     std::string InfoText;

@@ -1,4 +1,4 @@
-#include "tactical/Upgrades.h"
+#include "systems/Upgrades.h"
 
 #include "core/Messages.h"
 #include "core/Text.h"

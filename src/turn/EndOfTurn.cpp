@@ -1,3 +1,5 @@
+#include "turn/EndOfTurn.h"
+
 #include <cmath>
 
 #include "core/Messages.h"
@@ -121,7 +123,7 @@ void CompactQuadrantLists(Game& g) {
 
 void EndOfTurn(Game& g) {
     GameState& st = g.st;
-    if (g.view.BriefingRunning || !st.GameInProgress) return;
+    if (g.views.screens.Briefing.BriefingRunning || !st.GameInProgress) return;
     st.UnsavedChanges = kTrue;
     AdvanceTechnology(g);
     AssimilatorTurn(g);

@@ -1,17 +1,21 @@
 // What the main menu, the difficulty window and the background window hold while the
 // program runs, kept in the rules so the windows and the console share one copy:
 // the captains' name lists, the menu's bars and debug panel, the bonus-level
-// animation, and the lines of the scrolling briefing. The front end owns one
-// MissionScreens for the program's lifetime and passes it to the functions that
-// need it; the windows only show what is here.
+// animation, and the lines of the scrolling briefing. The game's views hold the one
+// copy; the windows only show what is here.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "persist/Names.h"
 
 namespace qv {
+
+// The name boxes of the main menu and of the difficulty window.
+struct CaptainNames {
+    std::vector<std::string> Menu;        // the main menu's name box list
+    std::vector<std::string> Difficulty;  // the difficulty window's
+};
 
 // The scrolling briefing of the background window: one entry per label, the list
 // always ending with an empty label (the next one to be written).
@@ -19,6 +23,8 @@ struct BriefingScroll {
     std::vector<std::string> Lines{""};
     bool Running = false;          // the show is on (the window is up, modally)
     bool BlackBackground = false;  // the window shows black, its picture hidden
+    // The bonus level's briefing show is on the background window; turns wait.
+    bool BriefingRunning = false;
 };
 
 struct MenuState {

@@ -1,0 +1,14 @@
+// The end of every turn: the technology level and the assimilating race's
+// countdown move on, the galaxy is recounted, the scan cycle runs, the quadrant's
+// lists are closed up and a ship that has just arrived is attacked.
+#pragma once
+
+#include "core/Game.h"
+
+namespace qv {
+
+void EndOfTurn(Game& g);
+// Closes the gaps in the enemy and cloaked lists of the ship's quadrant, one pass.
+void CompactQuadrantLists(Game& g);
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+// Every window's model in one place: what each window shows and what its controls
+// hold, kept free of Qt so the rules, the console and the tests read and write the
+// same copy. The windows paint from here and call the rules; they compute nothing.
+// These are plain records below the ground floor: they include nothing of the game.
+#pragma once
+
+#include "views/MissionScreens.h"
+#include "views/RecordModel.h"
+#include "views/ScanModel.h"
+#include "views/ShieldModel.h"
+#include "views/StatusModel.h"
+
+namespace qv {
+
+struct Views {
+    ScanModel scan;           // frmSRS and its information window
+    RecordModel record;       // frmGalaxy
+    ShieldWindowState shields;  // frmSHE while it is open
+    StatusModel status;       // frmStatus
+    MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
+};
+
+}  // namespace qv
