@@ -1,6 +1,7 @@
 #include "tactical/ScanView.h"
 
 #include "core/Messages.h"
+#include "core/Panel.h"
 #include "core/Queries.h"
 #include "core/Text.h"
 #include "core/Windows.h"
@@ -181,6 +182,46 @@ void PressWhileSelecting(Game& g, int row, int col, int shift) {
 int TorpedoesMarked(const ScanModel& scan, int row, int col) {
     if (!OnMap(row, col) || !scan.Marked[row][col]) return 0;
     return scan.MarkWidth[row][col] - 1;
+}
+
+TwipPoint SectorCentre(int row, int col) {
+    const TwipRect f = SectorFrame(row, col);
+    return {f.Left + f.Width / 2, f.Top + f.Height / 2};
+}
+
+void DrawPhaserBeam(Game& g, int fromRow, int fromCol, int toRow, int toCol, int line) {
+    if (line < 0 || line >= kBeamLines) return;
+    const TwipPoint from = SectorCentre(fromRow, fromCol), to = SectorCentre(toRow, toCol);
+    ScanLine& beam = g.views.scan.Phaser[line];
+    beam.X1 = from.Left;
+    beam.Y1 = from.Top;
+    beam.X2 = to.Left + static_cast<double>(Int(g.rng.Next() * 150) - 75);
+    beam.Y2 = to.Top + static_cast<double>(Int(g.rng.Next() * 150) - 75);
+    beam.Visible = true;
+}
+
+void HideBeamsAndRings(Game& g) {
+    ScanModel& s = g.views.scan;
+    for (ScanLine& l : s.Phaser) l.Visible = false;
+    s.ZShield.Visible = s.BShield.Visible = s.SkarridShield.Visible = false;
+}
+
+void ShowRing(ScanRing& ring, int row, int col) {
+    ring.Row = static_cast<int16_t>(row);
+    ring.Col = static_cast<int16_t>(col);
+    ring.Visible = true;
+}
+
+void ExplosionDrawing(Game& g, int row, int col) {
+    ScanModel& s = g.views.scan;
+    const TwipPoint c = SectorCentre(row, col);
+    for (int i = 1; i <= 10; ++i) {
+        s.Drawing.push_back(ScanCircle{c.Left, c.Top, static_cast<double>(i * 2), i % 2 ? 12 : 14, 2});
+        RefreshView(g);
+    }
+    s.Drawing.clear();
+    if (row >= 1 && row <= 8 && col >= 1 && col <= 8) s.Icon[row][col] = kIconEmpty;
+    RefreshView(g);
 }
 
 }  // namespace qv

@@ -69,6 +69,20 @@ std::string ClickText(const Game& g, int row, int col);
 // is selecting, fills the information window and shows it. Returns whether it did.
 bool CellClicked(Game& g, int row, int col);
 
+// Draws beam line `line` from the exact centre of the first sector to the centre of
+// the second, its far end moved by a random whole number of twips in -75..74 on
+// each axis (drawn for the horizontal, then the vertical), and shows it.
+void DrawPhaserBeam(Game& g, int fromRow, int fromCol, int toRow, int toCol, int line);
+// Hides every beam line and ring the animations showed.
+void HideBeamsAndRings(Game& g);
+// Shows one of the three rings centred on a sector.
+void ShowRing(ScanRing& ring, int row, int col);
+// The centre of a sector's cell, in twips.
+TwipPoint SectorCentre(int row, int col);
+// The explosion drawing on a cell: ten circles of growing radius, red and yellow by
+// turns, each shown with a view refresh, then cleared; the cell shows icon 0.
+void ExplosionDrawing(Game& g, int row, int col);
+
 // Modifier keys as the mouse reports them.
 inline constexpr int kShiftKey = 1, kCtrlKey = 2, kAltKey = 4;
 // A press on a sector while a targeting window selects (`SelectingSectors` not 0):

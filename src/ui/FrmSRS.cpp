@@ -31,6 +31,7 @@ FrmSRS::FrmSRS(Game& g, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Tw(static_cast<int>(7 * kCellPitch + kFrameSize)), Tw(static_cast<int>(7 * kCellPitch + kFrameSize)));
     clpIcons.load(QString::fromStdString(InFolder(g.st.PicturesFolder, "ICONS.BMP")));
+    torpedoStrip_.load(QString::fromStdString(InFolder(g.st.PicturesFolder, "TORPEDO.BMP")));
     lblName = new QLabel(this);
     lblName->setObjectName("lblName");
     lblName->setAutoFillBackground(true);
@@ -105,6 +106,53 @@ void FrmSRS::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.setRenderHint(QPainter::Antialiasing);
         p.drawEllipse(Px(at.Left, at.Top, kShieldRingSize, kShieldRingSize));
+    }
+    PaintAnimations(p);
+}
+
+// The beams, rings, circles and the torpedo picture that an animation has shown.
+void FrmSRS::PaintAnimations(QPainter& p) {
+    const ScanModel& s = g_.views.scan;
+    p.setRenderHint(QPainter::Antialiasing);
+    if (s.HyperspaceVisible) p.fillRect(rect(), PaletteColour(12));
+    auto ring = [&](const ScanRing& r, const QColor& colour, int width) {
+        if (!r.Visible || r.Row < 1) return;
+        const TwipPoint at = CentreOnSector(kShieldRingSize, kShieldRingSize, r.Row, r.Col);
+        p.setPen(QPen(colour, width));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(Px(at.Left, at.Top, kShieldRingSize, kShieldRingSize));
+    };
+    ring(s.ZShield, PaletteColour(14), 1);
+    ring(s.BShield, QColor(255, 128, 0), 2);
+    ring(s.SkarridShield, PaletteColour(10), 5);
+    static const int widths[5] = {3, 3, 1, 1, 2};
+    static const int colours[5] = {9, 14, 12, 13, 12};
+    for (int i = 0; i < kBeamLines; ++i) {
+        const ScanLine& l = s.Phaser[i];
+        if (!l.Visible) continue;
+        int width = 1, colour = 0;
+        if (i < 5) {
+            width = widths[i];
+            colour = colours[i];
+        } else if (i < 10) {
+            colour = i % 2 ? 2 : 10;
+        } else {
+            colour = i % 2 ? 9 : 11;
+        }
+        p.setPen(QPen(PaletteColour(colour), width));
+        p.drawLine(QPointF(Tw(static_cast<int>(l.X1)), Tw(static_cast<int>(l.Y1))),
+                   QPointF(Tw(static_cast<int>(l.X2)), Tw(static_cast<int>(l.Y2))));
+    }
+    for (const ScanCircle& c : s.Drawing) {
+        p.setPen(QPen(PaletteColour(c.Colour), c.Width));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(Tw(static_cast<int>(c.X)), Tw(static_cast<int>(c.Y))), c.Radius, c.Radius);
+    }
+    if (s.Anim.Visible && !torpedoStrip_.isNull()) {
+        // TORPEDO.BMP is nine square cells a row, eight rows: 72 cells.
+        const int cellW = torpedoStrip_.width() / 9;
+        p.drawPixmap(QPoint(Tw(static_cast<int>(s.Anim.Left)), Tw(static_cast<int>(s.Anim.Top))), torpedoStrip_,
+                     QRect(s.Anim.Cell % 9 * cellW, s.Anim.Cell / 9 * cellW, cellW, cellW));
     }
 }
 

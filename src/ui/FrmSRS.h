@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -37,7 +38,9 @@ protected:
 
 private:
     QRect Px(double left, double top, double width, double height) const;
+    void PaintAnimations(QPainter& p);
     Game& g_;
+    QPixmap torpedoStrip_;
 };
 
 }  // namespace qv::ui

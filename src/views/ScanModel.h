@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -35,6 +36,31 @@ enum ScanIcon : int16_t {
 inline constexpr int16_t kMarkColourFirst = 13;
 inline constexpr int16_t kMarkColourSecond = 14;
 inline constexpr int16_t kMarkWidthPlain = 2;
+
+// The drawing elements the animations show on the view, hidden until one uses them.
+// Lines and circles are placed in twips inside the view; circle radii and widths are
+// pixels, colours numbers of the 16-colour palette.
+struct ScanLine {
+    bool Visible = false;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+struct ScanRing {
+    bool Visible = false;
+    int16_t Row = 0, Col = 0;  // the sector it is centred on
+};
+struct ScanCircle {
+    double X = 0, Y = 0;  // centre
+    double Radius = 0;
+    int Colour = 14;
+    int Width = 1;
+};
+// The picture `picAnim`: one cell of TORPEDO.BMP where a torpedo flies.
+struct ScanSprite {
+    bool Visible = false;
+    double Left = 0, Top = 0;
+    int Cell = 0;
+};
+inline constexpr int kBeamLines = 15;  // Phaser(0) .. Phaser(14)
 
 struct ScanModel {
     ScanModel() {
@@ -65,6 +91,17 @@ struct ScanModel {
     // The tractor timer is running: the assimilating vessel holds the ship, which
     // cannot move or dock.
     bool TractorTimerRunning = false;
+
+    // The animations' elements: the fifteen beam lines (0 to 4 of widths 3, 3, 1,
+    // 1, 2 in blue, yellow, red, magenta, red; 5 to 9 dark green and green by
+    // turns; 10 to 14 blue and cyan by turns), the enemy shield ring (yellow), the
+    // starbase ring (orange), the assimilator's ring (green), the hyperspace square,
+    // the circles of explosions, flares and shock waves, and the torpedo picture.
+    ScanLine Phaser[kBeamLines];
+    ScanRing ZShield, BShield, SkarridShield;
+    bool HyperspaceVisible = false;
+    std::vector<ScanCircle> Drawing;
+    ScanSprite Anim;
 
     // The information window a click opens.
     int16_t InfoIcon = 0;
