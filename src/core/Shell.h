@@ -14,6 +14,13 @@ namespace qv {
 // Message box answers.
 enum Answer : int { kOK = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7 };
 
+// What the number window asks for: its texts, the number it starts at, the range
+// and the step of its scroll bar.
+struct NumberRequest {
+    std::string Message, Caption, Unit;
+    double Start = 0, Minimum = 0, Maximum = 0, Scale = 1;
+};
+
 // Thrown by shells that cannot end the process (the tests) when the rules end the program.
 struct ProgramEnded : std::runtime_error {
     ProgramEnded() : std::runtime_error("program ended") {}
@@ -50,6 +57,11 @@ public:
     virtual void HideWindow(int id) { SetShown(id, false); }
     virtual bool IsVisible(int id) const { return id >= 1 && id <= kWindowCount && shown_[id]; }
     virtual void BringToFront(int /*id*/) {}
+
+    // The number window, shown modally; returns the number it shows when closed,
+    // or a number above the maximum when the player cancelled. A shell without the
+    // window takes the number offered.
+    virtual double EnterNumber(const NumberRequest& r) { return r.Start; }
 
     // Lets events run until the game's own message window has closed.
     virtual void WaitForMessageWindow() {}

@@ -212,12 +212,19 @@ void ShowRing(ScanRing& ring, int row, int col) {
     ring.Visible = true;
 }
 
+void AnimationSteps(Game& g, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        RefreshView(g);
+        g.ui.Pause(kAnimationStepMs);
+    }
+}
+
 void ExplosionDrawing(Game& g, int row, int col) {
     ScanModel& s = g.views.scan;
     const TwipPoint c = SectorCentre(row, col);
     for (int i = 1; i <= 10; ++i) {
         s.Drawing.push_back(ScanCircle{c.Left, c.Top, static_cast<double>(i * 2), i % 2 ? 12 : 14, 2});
-        RefreshView(g);
+        AnimationSteps(g, 1);
     }
     s.Drawing.clear();
     if (row >= 1 && row <= 8 && col >= 1 && col <= 8) s.Icon[row][col] = kIconEmpty;

@@ -79,6 +79,10 @@ void HideBeamsAndRings(Game& g);
 void ShowRing(ScanRing& ring, int row, int col);
 // The centre of a sector's cell, in twips.
 TwipPoint SectorCentre(int row, int col);
+// Steps of an animation: each repaints the view and waits a moment, so the player
+// sees the drawing move (no wait with /FAST, nor in a shell without a screen).
+inline constexpr int kAnimationStepMs = 15;
+void AnimationSteps(Game& g, int steps);
 // The explosion drawing on a cell: ten circles of growing radius, red and yellow by
 // turns, each shown with a view refresh, then cleared; the cell shows icon 0.
 void ExplosionDrawing(Game& g, int row, int col);

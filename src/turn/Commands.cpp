@@ -5,7 +5,9 @@
 #include "systems/DamageControl.h"
 #include "systems/Shields.h"
 #include "tactical/LongRangeScan.h"
+#include "tactical/PhaserTargets.h"
 #include "tactical/ScanCycle.h"
+#include "tactical/TorpedoTargets.h"
 #include "turn/EndOfTurn.h"
 
 namespace qv {
@@ -27,11 +29,7 @@ void CmdNAV(Game& g) {
 }
 
 void CmdTOR(Game& g) {
-    if (!CheckSystem(g, Command::TOR)) return;
-    if (g.st.Torpedoes + g.st.Torpedoes2 > 0)
-        g.ui.ShowWindow(frmTOR, false);
-    else
-        MessageBox(g, kMsgOutOfTorpedoes, "No Photons!");
+    if (CheckSystem(g, Command::TOR)) TorpedoOpen(g);
 }
 
 void CmdMenu(Game& g) {
@@ -68,7 +66,7 @@ void RunCommand(Game& g, Command c) {
             break;
         case Command::LRS: CmdLRS(g); break;
         case Command::PHA:
-            if (CheckSystem(g, c)) g.ui.ShowWindow(frmPHA, false);
+            if (CheckSystem(g, c)) PhaserOpen(g);
             break;
         case Command::TOR: CmdTOR(g); break;
         case Command::SHE:

@@ -102,6 +102,10 @@ struct ScanModel {
     bool HyperspaceVisible = false;
     std::vector<ScanCircle> Drawing;
     ScanSprite Anim;
+    // Torpedoes in flight over each sector: 1 for each first-class torpedo, 9 for
+    // each of a better class. A count n above 0 shows cell n - 1 of TORPEDO.BMP
+    // in place of the sector's icon.
+    int16_t TorpedoCount[9][9] = {};
 
     // The information window a click opens.
     int16_t InfoIcon = 0;

@@ -9,6 +9,7 @@
 #include "views/ScanModel.h"
 #include "views/ShieldModel.h"
 #include "views/StatusModel.h"
+#include "views/WeaponModel.h"
 
 namespace qv {
 
@@ -18,6 +19,8 @@ struct Views {
     ShieldWindowState shields;  // frmSHE while it is open
     StatusModel status;       // frmStatus
     MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
+    PhaserWindow phasers;     // frmPHA
+    TorpedoWindow torpedoes;  // frmTOR
 };
 
 }  // namespace qv

@@ -32,6 +32,14 @@ public:
         return row.answers[row.defaultIndex];
     }
     void PlayWave(const std::string& path) override { sounds.push_back(path); }
+    // The number window: the next queued number, or the one offered.
+    double EnterNumber(const NumberRequest& r) override {
+        numberRequests.push_back(r);
+        if (numbers.empty()) return r.Start;
+        const double n = numbers.front();
+        numbers.pop_front();
+        return n;
+    }
     void EndProgram() override {
         ended = true;
         throw ProgramEnded();
@@ -44,6 +52,8 @@ public:
     }
 
     std::deque<int> answers;
+    std::deque<double> numbers;
+    std::vector<NumberRequest> numberRequests;
     std::vector<ShownMessage> messages;
     std::vector<std::string> sounds;
     std::vector<std::string> logLines;
