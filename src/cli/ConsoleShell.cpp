@@ -1,5 +1,6 @@
 #include "cli/ConsoleShell.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "core/Messages.h"
@@ -31,6 +32,17 @@ int ConsoleShell::ShowMessage(int number, const std::string& text, int buttons, 
     out_ << "[answer " << answer << " " << AnswerCaption(answer) << "]\n";
     out_.flush();
     return answer;
+}
+
+double ConsoleShell::EnterNumber(const NumberRequest& r) {
+    double n = r.Start;
+    if (!numbers_.empty()) {
+        n = numbers_.front();
+        numbers_.pop_front();
+    }
+    n = std::clamp(n, r.Minimum, r.Maximum);  // typing holds the number inside the limits
+    out_ << "[number " << r.Caption << "] " << OneLine(r.Message) << " [" << n << " " << r.Unit << "]\n";
+    return n;
 }
 
 void ConsoleShell::PlayWave(const std::string& path) {

@@ -20,11 +20,16 @@ public:
     void LogAppended(const std::string& line) override;
 
     void QueueAnswer(int code) { answers_.push_back(code); }
+    // The number window: prints what it asks and takes the next queued number, or
+    // the number offered.
+    double EnterNumber(const NumberRequest& r) override;
+    void QueueNumber(double n) { numbers_.push_back(n); }
 
 private:
     std::ostream& out_;
     bool showSounds_;
     std::deque<int> answers_;
+    std::deque<double> numbers_;
 };
 
 // A message text on one line: each line break shown as " | ".
