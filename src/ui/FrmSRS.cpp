@@ -1,6 +1,9 @@
 #include "ui/FrmSRS.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -8,6 +11,7 @@
 #include "core/Windows.h"
 #include "core/Constants.h"
 #include "tactical/ScanView.h"
+#include "ui/MarkingWindow.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -28,6 +32,7 @@ FrmSRS::FrmSRS(Game& g, QWidget* parent)
     setObjectName("frmSRS");
     setWindowTitle(WindowCaption(frmSRS));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Tw(static_cast<int>(7 * kCellPitch + kFrameSize)), Tw(static_cast<int>(7 * kCellPitch + kFrameSize)));
     clpIcons.load(QString::fromStdString(InFolder(g.st.PicturesFolder, "ICONS.BMP")));
@@ -87,9 +92,22 @@ void FrmSRS::paintEvent(QPaintEvent*) {
             TwipRect icon = IconRect(r, c, twipsPerPixel);
             QRect target = Px(icon.Left, icon.Top, icon.Width, icon.Height);
             int cell = g_.views.scan.Icon[r][c];
+            // A torpedo in flight over the sector shows instead of its icon.
+            const int torpedoes = g_.views.scan.TorpedoCount[r][c];
+            if (torpedoes > 0 && !torpedoStrip_.isNull()) {
+                const int tw = torpedoStrip_.width() / 9, n = std::min(torpedoes, 72) - 1;
+                p.drawPixmap(target, torpedoStrip_, QRect(n % 9 * tw, n / 9 * tw, tw, tw));
+                continue;
+            }
             if (cellW > 0 && cell >= 0 && cell < kIconCells)
                 p.drawPixmap(target, clpIcons, QRect(cell * cellW, 0, cellW, clpIcons.height()));
         }
+    if (g_.st.SelectingSectors != 0 && cursorRow_ >= 1 && hasFocus()) {
+        TwipRect f = SectorFrame(cursorRow_, cursorCol_);
+        p.setPen(QPen(PaletteColour(15), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(Px(f.Left, f.Top, f.Width, f.Height).adjusted(3, 3, -4, -4));
+    }
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c) {
             if (!g_.views.scan.Marked[r][c]) continue;
@@ -187,6 +205,33 @@ void FrmSRS::mousePressEvent(QMouseEvent* e) {
     lblName->hide();
     tmrHideLabel->stop();
     CellClicked(g_, row, col);
+}
+
+void FrmSRS::keyPressEvent(QKeyEvent* e) {
+    if (g_.st.SelectingSectors == 0) return QWidget::keyPressEvent(e);
+    if (cursorRow_ < 1) {
+        cursorRow_ = g_.st.SectorRow >= 1 ? g_.st.SectorRow : 1;
+        cursorCol_ = g_.st.SectorCol >= 1 ? g_.st.SectorCol : 1;
+    }
+    switch (e->key()) {
+        case Qt::Key_Left: cursorCol_ = std::max(1, cursorCol_ - 1); break;
+        case Qt::Key_Right: cursorCol_ = std::min(8, cursorCol_ + 1); break;
+        case Qt::Key_Up: cursorRow_ = std::max(1, cursorRow_ - 1); break;
+        case Qt::Key_Down: cursorRow_ = std::min(8, cursorRow_ + 1); break;
+        case Qt::Key_Space: PressWhileSelecting(g_, cursorRow_, cursorCol_, ShiftCode(e->modifiers())); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // Back to the window that is marking.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = dynamic_cast<MarkingWindow*>(w); m && m->SelectingCode() == g_.st.SelectingSectors) {
+                    m->ReturnFromMarking();
+                    break;
+                }
+            break;
+        }
+        default: return QWidget::keyPressEvent(e);
+    }
+    update();
 }
 
 }  // namespace qv::ui

@@ -35,12 +35,17 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    // The keyboard marks cells as the mouse does: the arrows move a cursor, Space
+    // presses its cell (with Shift or Ctrl as held), Enter goes back to the
+    // targeting window.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QRect Px(double left, double top, double width, double height) const;
     void PaintAnimations(QPainter& p);
     Game& g_;
     QPixmap torpedoStrip_;
+    int cursorRow_ = 0, cursorCol_ = 0;  // the keyboard's cell, 0 before first use
 };
 
 }  // namespace qv::ui

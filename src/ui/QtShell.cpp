@@ -9,6 +9,7 @@
 
 #include "core/Game.h"
 #include "core/Windows.h"
+#include "ui/FrmGetNumber.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmShowMessage.h"
@@ -105,6 +106,7 @@ void QtShell::BringToFront(int id) {
     if (QWidget* w = Window(id)) {
         w->show();
         w->raise();
+        w->activateWindow();
     }
 }
 
@@ -128,6 +130,16 @@ namespace qv::ui {
 
 void QtShell::WaitForMessageWindow() {
     while (quiet_ && quiet_->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace qv::ui
+
+namespace qv::ui {
+
+// The number window is made for each question and goes when it is answered.
+double QtShell::EnterNumber(const NumberRequest& r) {
+    FrmGetNumber dialog(QApplication::activeWindow());
+    return dialog.Run(r);
 }
 
 }  // namespace qv::ui

@@ -44,6 +44,7 @@ public:
     void BringToFront(int id) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
     void WaitForMessageWindow() override;
+    double EnterNumber(const NumberRequest& r) override;
 
 private:
     Game* g_ = nullptr;

@@ -14,11 +14,13 @@
 #include "ui/FrmMenu.h"
 #include "ui/FrmNAV.h"
 #include "ui/FrmOutput.h"
+#include "ui/FrmPHA.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmSHE.h"
 #include "ui/FrmShowMessage.h"
 #include "ui/FrmSRS.h"
 #include "ui/FrmSRSInfo.h"
+#include "ui/FrmTOR.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
 #include "ui/Twips.h"
@@ -29,8 +31,6 @@ namespace {
 // Windows a command button opens; until their contents exist the button does nothing.
 bool IsCommandWindow(int id) {
     switch (id) {
-        case frmPHA:
-        case frmTOR:
         case frmPRO:
         case frmDES:
         case frmOptions:
@@ -74,6 +74,8 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmSRS, srs);
     shell.SetWindow(frmSRSInfo, new FrmSRSInfo(g));
     shell.SetWindow(frmNAV, new FrmNAV(g));
+    shell.SetWindow(frmPHA, new FrmPHA(g));
+    shell.SetWindow(frmTOR, new FrmTOR(g));
     auto* she = new FrmSHE(g);
     she->CentreOver(srs);
     shell.SetWindow(frmSHE, she);
