@@ -12,33 +12,31 @@ namespace qv::ui {
 FrmPHA::FrmPHA(Game& g, QWidget* parent) : MarkingWindow(g, -2, parent) {
     setObjectName("frmPHA");
     setWindowTitle(WindowCaption(frmPHA));
-    setFixedSize(TwSize(6120, 3480));
+    setFixedSize(TwSize(6360, 4440));
 
-    lstFire = List("lstFire", TwRect(120, 120, 3840, 2700));
-    lstPrevious = List("lstPrevious", TwRect(120, 120, 3840, 2700));
+    lstFire = List("lstFire", TwRect(120, 120, 3720, 3600));
+    lstPrevious = List("lstPrevious", TwRect(120, 120, 3720, 3600));
     lstPrevious->hide();
-    lblTotal = PlacedLabel("Total:", this, TwRect(120, 2940, 600, 285));
+    lblTotal = PlacedLabel("Total:", this, TwRect(120, 3900, 600, 285));
     lblTotal->setObjectName("lblTotal");
-    Total = PlacedLabel("0", this, TwRect(720, 2940, 1200, 285));
+    Total = PlacedLabel("0", this, TwRect(720, 3900, 1200, 285));
     Total->setObjectName("Total");
 
-    const int x = 4080, w = 1920, h = 375, step = 405;
-    int y = 120;
-    cmdAdd = Button("&Add", "cmdAdd", TwRect(x, y, w - 480, h));
-    cmdPrevious = PreviousButton(TwRect(x + w - 420, y, 420, h));
-    cmdRemove = Button("&Remove", "cmdRemove", TwRect(x, y += step, w, h));
-    cmdClearAll = Button("&Clear All", "cmdClearAll", TwRect(x, y += step, w, h));
-    cmdSelectAll = Button("&Select All", "cmdSelectAll", TwRect(x, y += step, w, h));
-    cmdInfo = Button("&Info", "cmdInfo", TwRect(x, y += step, w, h));
-    y += step + 60;
-    const int third = (w - 60) / 3;
-    cmdKill = Button("&Kill", "cmdKill", TwRect(x, y, third, h));
-    cmdDisable = Button("&Disable", "cmdDisable", TwRect(x + third + 30, y, third, h));
-    cmdOther = Button("&Other", "cmdOther", TwRect(x + 2 * (third + 30), y, third, h));
-    cmdAutoTarget = Button("Auto Target", "cmdAutoTarget", TwRect(x, y += step + 60, w, h));
-    cmdAccept = Button("Accept", "cmdAccept", TwRect(x, 2460, w, h));
+    const int x = 3960, w = 2280, h = 375, step = 405;
+    cmdAdd = Button("&Add", "cmdAdd", TwRect(x, 120, w - 480, h));
+    cmdPrevious = PreviousButton(TwRect(x + w - 420, 120, 420, h));
+    cmdRemove = Button("&Remove", "cmdRemove", TwRect(x, 120 + step, w, h));
+    cmdClearAll = Button("&Clear All", "cmdClearAll", TwRect(x, 120 + 2 * step, w, h));
+    cmdSelectAll = Button("&Select All", "cmdSelectAll", TwRect(x, 120 + 3 * step, w, h));
+    cmdInfo = Button("&Info", "cmdInfo", TwRect(x, 120 + 4 * step, w, h));
+    const int half = (w - 60) / 2;
+    cmdKill = Button("&Kill", "cmdKill", TwRect(x, 2220, half, h));
+    cmdDisable = Button("&Disable", "cmdDisable", TwRect(x + half + 60, 2220, half, h));
+    cmdOther = Button("&Other", "cmdOther", TwRect(x, 2220 + step, w, h));
+    cmdAutoTarget = Button("Auto Target", "cmdAutoTarget", TwRect(x, 3000, w, h));
+    cmdAccept = Button("Accept", "cmdAccept", TwRect(x, 3480, w, h));
     cmdAccept->setDefault(true);
-    cmdCancel = Button("Cancel", "cmdCancel", TwRect(x, 2940, w, h));
+    cmdCancel = Button("Cancel", "cmdCancel", TwRect(x, 3900, w, h));
 
     connect(lstFire, &QListWidget::itemSelectionChanged, this, &FrmPHA::SelectionChanged);
     connect(cmdAdd, &QPushButton::clicked, this, [this] {
@@ -98,8 +96,11 @@ void FrmPHA::showEvent(QShowEvent* e) {
     if (!placed_)
         if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     placed_ = true;
+    // Showing the window activates it, also where no window manager says so.
+    if (g_.st.SelectingSectors == 0) Activated();
     Refresh();
     QDialog::showEvent(e);
+    activateWindow();  // the keyboard goes to the window just opened
 }
 
 // Cancel, Escape and the frame's close hide the window and keep the list.

@@ -12,26 +12,25 @@ namespace qv::ui {
 FrmTOR::FrmTOR(Game& g, QWidget* parent) : MarkingWindow(g, -3, parent) {
     setObjectName("frmTOR");
     setWindowTitle(WindowCaption(frmTOR));
-    setFixedSize(TwSize(6120, 3480));
+    setFixedSize(TwSize(6360, 4440));
 
-    lstFire = List("lstFire", TwRect(120, 120, 3840, 3240));
-    lstPrevious = List("lstPrevious", TwRect(120, 120, 3840, 3240));
+    lstFire = List("lstFire", TwRect(120, 120, 3720, 4155));
+    lstPrevious = List("lstPrevious", TwRect(120, 120, 3720, 4155));
     lstPrevious->hide();
 
-    const int x = 4080, w = 1920, h = 375, step = 405;
-    int y = 120;
-    cmdAdd = Button("&Add", "cmdAdd", TwRect(x, y, w - 480, h));
-    cmdPrevious = PreviousButton(TwRect(x + w - 420, y, 420, h));
-    cmdEdit = Button("&Edit", "cmdEdit", TwRect(x, y += step, w, h));
-    cmdRemove = Button("&Remove", "cmdRemove", TwRect(x, y += step, w, h));
-    cmdClearAll = Button("&Clear All", "cmdClearAll", TwRect(x, y += step, w, h));
-    cmdSelectAll = Button("&Select All", "cmdSelectAll", TwRect(x, y += step, w, h));
-    cmdInfo = Button("&Info", "cmdInfo", TwRect(x, y += step, w, h));
-    cmdSwitchClass = Button("S&witch Class", "cmdSwitchClass", TwRect(x, y += step, w, h));
-    cmdAutoTarget = Button("Auto Target", "cmdAutoTarget", TwRect(x, 2460 - step, w, h));
-    cmdAccept = Button("Accept", "cmdAccept", TwRect(x, 2460, w, h));
+    const int x = 3960, w = 2280, h = 375, step = 405;
+    cmdAdd = Button("&Add", "cmdAdd", TwRect(x, 120, w - 480, h));
+    cmdPrevious = PreviousButton(TwRect(x + w - 420, 120, 420, h));
+    cmdEdit = Button("&Edit", "cmdEdit", TwRect(x, 120 + step, w, h));
+    cmdRemove = Button("&Remove", "cmdRemove", TwRect(x, 120 + 2 * step, w, h));
+    cmdClearAll = Button("&Clear All", "cmdClearAll", TwRect(x, 120 + 3 * step, w, h));
+    cmdSelectAll = Button("&Select All", "cmdSelectAll", TwRect(x, 120 + 4 * step, w, h));
+    cmdInfo = Button("&Info", "cmdInfo", TwRect(x, 120 + 5 * step, w, h));
+    cmdSwitchClass = Button("S&witch Class", "cmdSwitchClass", TwRect(x, 120 + 6 * step, w, h));
+    cmdAutoTarget = Button("Auto Target", "cmdAutoTarget", TwRect(x, 3000, w, h));
+    cmdAccept = Button("Accept", "cmdAccept", TwRect(x, 3480, w, h));
     cmdAccept->setDefault(true);
-    cmdCancel = Button("Cancel", "cmdCancel", TwRect(x, 2940, w, h));
+    cmdCancel = Button("Cancel", "cmdCancel", TwRect(x, 3900, w, h));
 
     connect(lstFire, &QListWidget::itemSelectionChanged, this, &FrmTOR::SelectionChanged);
     connect(cmdAdd, &QPushButton::clicked, this, [this] {
@@ -88,9 +87,12 @@ void FrmTOR::showEvent(QShowEvent* e) {
     if (!placed_)
         if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     placed_ = true;
+    // Showing the window activates it, also where no window manager says so.
+    if (g_.st.SelectingSectors == 0) Activated();
     g_.views.torpedoes.SwitchClassVisible = g_.st.Torpedoes2 > 0;
     Refresh();
     QDialog::showEvent(e);
+    activateWindow();  // the keyboard goes to the window just opened
 }
 
 void FrmTOR::reject() { TorpedoCancel(g_); }
