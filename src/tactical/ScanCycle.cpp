@@ -85,6 +85,7 @@ void DrawFullScan(Game& g) {
         for (int c = 1; c <= 8; ++c) {
             st.SectorMap[r][c] = kEmpty;
             v.Icon[r][c] = kIconEmpty;
+            v.TorpedoCount[r][c] = 0;
             v.Marked[r][c] = false;
             v.MarkWidth[r][c] = kMarkWidthPlain;
             v.MarkColour[r][c] = kMarkColourFirst;
@@ -123,6 +124,7 @@ void DrawReducedScan(Game& g) {
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c) {
             v.Icon[r][c] = InBox(st, r, c) ? kIconEmpty : kIconOutOfRange;
+            v.TorpedoCount[r][c] = 0;
             v.Marked[r][c] = false;
         }
     SetIcon(g, st.SectorRow, st.SectorCol, kIconShip);

@@ -87,6 +87,7 @@ void FrmPHA::SelectionChanged() {
 }
 
 void FrmPHA::Activated() {
+    BusyWhileTakingMarks busy(g_, 2);
     PhaserActivate(g_);
     PhaserSelectionChanged(g_);
     Refresh();

@@ -79,6 +79,7 @@ void FrmTOR::SelectionChanged() {
 }
 
 void FrmTOR::Activated() {
+    BusyWhileTakingMarks busy(g_, 1);
     TorpedoActivate(g_);
     Refresh();
 }

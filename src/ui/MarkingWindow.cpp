@@ -29,6 +29,15 @@ QIcon BackArrow() {
 
 }  // namespace
 
+BusyWhileTakingMarks::BusyWhileTakingMarks(const Game& g, int skipCode)
+    : busy_(g.st.SelectingSectors != 0 && g.st.SkipActivate != skipCode) {
+    if (busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyWhileTakingMarks::~BusyWhileTakingMarks() {
+    if (busy_) QApplication::restoreOverrideCursor();
+}
+
 MarkingWindow::MarkingWindow(Game& g, int selectingCode, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       g_(g),

@@ -14,6 +14,19 @@
 
 namespace qv::ui {
 
+// The busy pointer while the marks of the scan view become entries (not for the
+// activation that only ends the explaining message, marked by `skipCode`).
+class BusyWhileTakingMarks {
+public:
+    BusyWhileTakingMarks(const Game& g, int skipCode);
+    ~BusyWhileTakingMarks();
+    BusyWhileTakingMarks(const BusyWhileTakingMarks&) = delete;
+    BusyWhileTakingMarks& operator=(const BusyWhileTakingMarks&) = delete;
+
+private:
+    bool busy_;
+};
+
 class MarkingWindow : public QDialog, public Refreshable {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "support/ShipFixture.h"
+#include "tactical/ScanCycle.h"
 #include "tactical/ScanView.h"
 #include "tactical/TorpedoTargets.h"
 
@@ -185,6 +186,10 @@ TEST_F(TorpedoTest, DestroyingTheVesselEndsTheSalvoAtOnce) {
     EXPECT_EQ(g.st.AssimilatorsDestroyed, 1);
     EXPECT_EQ(g.st.QuadEnemyStrength[1], 60);  // the second torpedo never arrived
     EXPECT_EQ(g.st.Torpedoes, 18);
+    // Its picture stays where it stopped until the next scan redraws the view.
+    EXPECT_EQ(g.views.scan.TorpedoCount[3][4], 1);
+    SRS(g);
+    EXPECT_TRUE(PicturesClear());
 }
 
 TEST_F(TorpedoTest, TheShieldsPayALaunchTheReserveCannot) {
