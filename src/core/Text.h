@@ -43,6 +43,8 @@ std::string Upper(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 // Replaces every occurrence of `from` (one character) by `to`.
 std::string ReplaceChar(std::string_view s, char from, std::string_view to);
+// Puts `with` in place of every kNewLine (the front ends' own line break).
+std::string ReplaceNewLines(std::string_view text, std::string_view with);
 // Joins lines with kNewLine.
 std::string JoinLines(std::initializer_list<std::string_view> lines);
 

@@ -4,6 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/Messages.h"
+#include "core/Queries.h"
 #include "core/Mission.h"
 #include "core/Panel.h"
 #include "core/Text.h"
@@ -24,7 +25,6 @@ namespace {
 int Sgn(long long v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 int GalaxyRow(const GameState& st) { return (st.QuadRow - 1) * 8 + st.SectorRow; }
 int GalaxyCol(const GameState& st) { return (st.QuadCol - 1) * 8 + st.SectorCol; }
-bool AtLastAttackQuadrant(const GameState& st) { return st.QuadRow == st.LastQuadRow && st.QuadCol == st.LastQuadCol; }
 std::string S(int n) { return Str(static_cast<long long>(n)); }
 
 struct Position {
