@@ -231,7 +231,7 @@ std::string ShieldHalfText(const GameState& st) {
 }
 
 // Works the automatic level out of the whole energy and gives it straight back.
-std::string ShieldMinimumText(Game& g) {
+std::string WorkOutMinimumShields(Game& g) {
     g.st.Shields = 0;
     AutoShieldLevel(g);
     g.st.Energy += g.st.Shields;

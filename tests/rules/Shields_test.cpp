@@ -287,8 +287,8 @@ TEST_F(ShieldWindowTest, WhileOpenTheWindowHoldsAllTheEnergy) {
     EXPECT_TRUE(ShieldMinimumOffered(g.st));
     EXPECT_EQ(ShieldMaximumText(g.st), "2000");
     EXPECT_EQ(ShieldHalfText(g.st), "1000");
-    EXPECT_EQ(ShieldMinimumText(g), "400");
-    EXPECT_EQ(ShieldMinimumText(g), "400");  // pressing it twice takes nothing twice
+    EXPECT_EQ(WorkOutMinimumShields(g), "400");
+    EXPECT_EQ(WorkOutMinimumShields(g), "400");  // pressing it twice takes nothing twice
     EXPECT_EQ(g.st.Energy, 3500);
     g.st.Energy = 1101;
     EXPECT_EQ(ShieldMaximumText(g.st), "1001");
