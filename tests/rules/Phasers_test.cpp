@@ -273,7 +273,7 @@ TEST_F(PhaserTest, AVolleyIsOneTurn) {
 TEST_F(PhaserTest, AnEmptyListFiresNothingAndNoTimePasses) {
     const GameState before = g.st;
     FirePhasers(g);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"No targets defined!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No targets defined!"});
     EXPECT_EQ(g.st.DaysLeft, before.DaysLeft);
     EXPECT_EQ(g.st.Energy, before.Energy);
     EXPECT_TRUE(Log().empty());
@@ -283,7 +283,7 @@ TEST_F(PhaserTest, AnEmptyListFiresNothingAndNoTimePasses) {
 TEST_F(PhaserTest, MarksBeyondTheRoomAreToldAndDropped) {
     for (int i = 0; i < 6; ++i) g.views.phasers.List.push_back(Entry(8, i + 1, "--", 1));
     PhaserAdd(g);
-    EXPECT_EQ(Shown().back(), "Click on up to 2 sectors in the SRS window and then click on the Phaser Fire window.");
+    EXPECT_EQ(Messages().back(), "Click on up to 2 sectors in the SRS window and then click on the Phaser Fire window.");
     EXPECT_EQ(g.st.SelectingSectors, -2);
     EXPECT_EQ(g.st.SkipActivate, 2);
     PhaserActivate(g);  // the activation the closing message causes
@@ -303,7 +303,7 @@ TEST_F(PhaserTest, MarksBeyondTheRoomAreToldAndDropped) {
     // Full: more is refused.
     shell.messages.clear();
     PhaserAdd(g);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Cannot target any more sectors."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot target any more sectors."});
     EXPECT_EQ(g.st.SelectingSectors, 0);
 }
 

@@ -195,7 +195,7 @@ TEST_F(TorpedoTest, DestroyingTheVesselEndsTheSalvoAtOnce) {
 TEST_F(TorpedoTest, TheShieldsPayALaunchTheReserveCannot) {
     g.st.Energy = 15;
     ASSERT_TRUE(TorpedoSalvo(g, {At(2, 2), At(2, 3)}));
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Power from shields to complete operation."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Power from shields to complete operation."});
     EXPECT_EQ(g.st.Energy, 0);
     EXPECT_EQ(g.st.Shields, 495);
 }
@@ -213,7 +213,7 @@ TEST_F(TorpedoTest, TheListSortsTheBetterClassFirstThenByDistance) {
 TEST_F(TorpedoTest, EightShiftPressesFillTheListAndTheNinthTorpedoIsRefused) {
     TorpedoOpen(g);
     TorpedoAdd(g);
-    EXPECT_EQ(Shown().back(), "Click on up to 8 sectors in the SRS window and then click on the Torpedo Fire window." +
+    EXPECT_EQ(Messages().back(), "Click on up to 8 sectors in the SRS window and then click on the Torpedo Fire window." +
                                   kNewLine + "Use the SHIFT key to fire more than one torpedo to one sector." +
                                   kNewLine + "Use the CTRL key to switch torpedo class.");
     EXPECT_EQ(g.st.SelectingSectors, -3);
@@ -284,7 +284,7 @@ TEST_P(TorpedoRefusalTest, RefusedWithItsMessageAndNoChange) {
         EXPECT_TRUE(shell.IsVisible(frmTOR));
         EXPECT_EQ(g.views.torpedoes.List.size(), static_cast<size_t>(c.listFirst + c.listSecond));
     }
-    EXPECT_EQ(Shown().back(), c.message);
+    EXPECT_EQ(Messages().back(), c.message);
     EXPECT_EQ(g.st.Energy, before.Energy);
     EXPECT_EQ(g.st.Torpedoes, before.Torpedoes);
     EXPECT_EQ(g.st.Torpedoes2, before.Torpedoes2);
@@ -305,7 +305,7 @@ TEST_F(TorpedoTest, FullCapacityRefusesMoreMarks) {
     g.st.Torpedoes2 = 0;
     g.views.torpedoes.List = {At(2, 2), At(2, 2), At(2, 2)};
     TorpedoAdd(g);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Cannot target any more sectors."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot target any more sectors."});
     EXPECT_EQ(g.st.SelectingSectors, 0);
 }
 
