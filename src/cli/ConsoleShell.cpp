@@ -29,7 +29,7 @@ double ConsoleShell::EnterNumber(const NumberRequest& r) {
         n = numbers_.front();
         numbers_.pop_front();
     }
-    n = std::clamp(n, r.Minimum, r.Maximum);  // typing holds the number inside the limits
+    if (r.Minimum <= r.Maximum) n = std::clamp(n, r.Minimum, r.Maximum);  // typing holds it inside the limits
     out_ << "[number " << r.Caption << "] " << OneLine(r.Message) << " [" << n << " " << r.Unit << "]\n";
     return n;
 }

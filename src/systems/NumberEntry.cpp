@@ -33,7 +33,8 @@ int BarForNumber(const NumberBar& bar, double number, double scale) {
 bool NumberTyped(const NumberBar& bar, double scale, const std::string& text, double& number) {
     const std::optional<double> n = ParseNumber(text);
     if (!n) return false;
-    number = std::clamp(*n, bar.Minimum * scale, bar.Maximum * scale);
+    const double lo = bar.Minimum * scale, hi = bar.Maximum * scale;
+    number = std::clamp(*n, std::min(lo, hi), std::max(lo, hi));
     return true;
 }
 
