@@ -102,10 +102,10 @@ struct BigTargetCase {
     bool destroyed;
 };
 
-class FlareOnBaseTest : public EnemyRemovalTest, public ::testing::WithParamInterface<BigTargetCase> {};
+class FlareOnStarbaseTest : public EnemyRemovalTest, public ::testing::WithParamInterface<BigTargetCase> {};
 
 // A starbase loses 200000 unless the flare destroys it: certain at 200000 or less.
-TEST_P(FlareOnBaseTest, AStarbaseBesideAFlare) {
+TEST_P(FlareOnStarbaseTest, AStarbaseBesideAFlare) {
     const BigTargetCase& c = GetParam();
     g.st.SectorMap[1][1] = kStarSystem;
     AddStarbase(1, 1, 2, c.energy);
@@ -118,7 +118,7 @@ TEST_P(FlareOnBaseTest, AStarbaseBesideAFlare) {
         EXPECT_EQ(g.st.StarbaseTable[1][3], c.energy - 200000);
 }
 
-INSTANTIATE_TEST_SUITE_P(EnemyRemoval, FlareOnBaseTest,
+INSTANTIATE_TEST_SUITE_P(EnemyRemoval, FlareOnStarbaseTest,
                          ::testing::Values(BigTargetCase{"NoEnergyLeft", 0, true},
                                            BigTargetCase{"Weak", 150000, true},
                                            BigTargetCase{"Huge", 2000000000, false}),

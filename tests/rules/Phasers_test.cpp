@@ -34,16 +34,16 @@ struct EnergyCase {
     int32_t kill, disable;
 };
 
-class KillEnergyTest : public PhaserTest, public ::testing::WithParamInterface<EnergyCase> {};
+class PhaserEnergyTest : public PhaserTest, public ::testing::WithParamInterface<EnergyCase> {};
 
-TEST_P(KillEnergyTest, KillAndDisableEnergies) {
+TEST_P(PhaserEnergyTest, KillAndDisableEnergies) {
     const EnergyCase& c = GetParam();
     const int slot = AddEnemy(c.row, c.col, c.strength);
     EXPECT_EQ(KillEnergy(g.st, slot), c.kill);
     EXPECT_EQ(DisableEnergy(g.st, slot), c.disable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phasers, KillEnergyTest,
+INSTANTIATE_TEST_SUITE_P(Phasers, PhaserEnergyTest,
                          ::testing::Values(EnergyCase{100, 4, 7, 155, 127},  // distance 3
                                            EnergyCase{100, 4, 6, 105, 86},   // S/2 x d = 100 gives 105
                                            EnergyCase{50, 4, 5, 30, 19},     // 25 gives 30
@@ -62,9 +62,9 @@ struct ShotCase {
     int captured;          // EnemiesCaptured afterwards
 };
 
-class ShotTest : public PhaserTest, public ::testing::WithParamInterface<ShotCase> {};
+class PhaserShotTest : public PhaserTest, public ::testing::WithParamInterface<ShotCase> {};
 
-TEST_P(ShotTest, OutcomeByEnergy) {
+TEST_P(PhaserShotTest, OutcomeByEnergy) {
     const ShotCase& c = GetParam();
     const int slot = AddEnemy(4, 7);
     g.st.EnemiesLeft = 5;
@@ -85,7 +85,7 @@ TEST_P(ShotTest, OutcomeByEnergy) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phasers, ShotTest,
+INSTANTIATE_TEST_SUITE_P(Phasers, PhaserShotTest,
                          ::testing::Values(ShotCase{"Disable127", 127, 15, "disabled.", 0},
                                            ShotCase{"Kill155", 155, -1000, "destroyed!", 0},
                                            ShotCase{"Exactly150Captures", 150, 0, "captured!", 1},
@@ -115,9 +115,9 @@ struct LockCase {
     double chance;
 };
 
-class LockTest : public PhaserTest, public ::testing::WithParamInterface<LockCase> {};
+class PhaserLockTest : public PhaserTest, public ::testing::WithParamInterface<LockCase> {};
 
-TEST_P(LockTest, ChanceOfKeepingTheLock) {
+TEST_P(PhaserLockTest, ChanceOfKeepingTheLock) {
     const LockCase& c = GetParam();
     g.st.SensorRange = static_cast<int16_t>(c.sensors);
     g.st.SystemDamage[2] = c.scannerDamage;
@@ -144,7 +144,7 @@ TEST_P(LockTest, ChanceOfKeepingTheLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Phasers, LockTest,
+    Phasers, PhaserLockTest,
     ::testing::Values(LockCase{"StandardSensorsStill", 1, 0, 0, 0, 1.0},
                       LockCase{"StandardSensorsOneRowOneCol", 1, 0, 1, 1, 0.25 + 0.75 * 0.4},
                       LockCase{"StandardSensorsTwoSectors", 1, 0, 2, 0, 0.4},

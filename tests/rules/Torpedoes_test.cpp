@@ -132,9 +132,9 @@ struct WaveCase {
     bool waveReachesBase;
 };
 
-class StarbaseWaveTest : public TorpedoTest, public ::testing::WithParamInterface<WaveCase> {};
+class TorpedoStarbaseWaveTest : public TorpedoTest, public ::testing::WithParamInterface<WaveCase> {};
 
-TEST_P(StarbaseWaveTest, AStarbaseBesideTheImpact) {
+TEST_P(TorpedoStarbaseWaveTest, AStarbaseBesideTheImpact) {
     AddEnemy(4, 7, 60);
     AddStarbase(1, 4, 8, 20000);
     ASSERT_TRUE(TorpedoSalvo(g, {At(4, 7, GetParam().cls)}));
@@ -152,7 +152,7 @@ TEST_P(StarbaseWaveTest, AStarbaseBesideTheImpact) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Torpedoes, StarbaseWaveTest, ::testing::Values(WaveCase{1, false}, WaveCase{2, true}),
+INSTANTIATE_TEST_SUITE_P(Torpedoes, TorpedoStarbaseWaveTest, ::testing::Values(WaveCase{1, false}, WaveCase{2, true}),
                          [](const auto& info) { return "Class" + std::to_string(info.param.cls); });
 
 TEST_F(TorpedoTest, ADirectHitOnAStarbaseIsACourtMartial) {

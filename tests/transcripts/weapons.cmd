@@ -1,6 +1,6 @@
 #seed 3
-# A ship in quadrant (4,4) sector (4,4) with the enemy starbase at (2,6) and
-# starbase 1 at (7,4); no warships, so the enemies' fire changes nothing.
+# A ship in quadrant (4,4) sector (4,4) with starbase 1 at (7,4) and nothing
+# hostile, so the enemies' turn before each shot changes nothing.
 set GameInProgress -1
 set MissionType 3
 set SkillLevel 5
@@ -18,13 +18,6 @@ set LastQuadRow 4
 set LastQuadCol 4
 set SectorMap[4][4] 1
 set DaysLeft 30
-set EnemyBaseMaxStrength 5000
-set EnemyBase[1] 4
-set EnemyBase[2] 4
-set EnemyBase[3] 2
-set EnemyBase[4] 6
-set EnemyBase[5] 5000
-set SectorMap[2][6] 5
 set StarbaseTable[1][1] 4
 set StarbaseTable[1][2] 4
 set StarbaseTable[1][3] 20000
@@ -41,14 +34,18 @@ tor 2,6x9
 tor 2,6c2
 get Energy
 get DaysLeft
-# The enemy starbase with 100 units, empty space with the one unit a mark gets.
-pha 2,6:100 6,4
-get EnemyBase[5]
+# Empty space with 100 units, the starbase with the one unit a mark gets.
+pha 6,4:100 7,4
 get Energy
-# Forty units at the starbase at skill 5 cost it a hundred.
+get TimesShotStarbase
+# Forty units at the starbase at skill 5.
 pha 7,4:40
 get TimesShotStarbase
-# One torpedo at the enemy starbase, two past an empty sector out of the quadrant.
-tor 2,6 4,6x2
+get Energy
+# A plain sector does not take a kill order; the shot keeps its one unit.
+pha 2,2:kill
+# Two torpedoes past an empty sector out of the quadrant, one into the starbase.
+tor 4,6x2 6,4
 get Torpedoes
 get Energy
+get TimesShotStarbase
