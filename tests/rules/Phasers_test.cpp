@@ -256,6 +256,23 @@ TEST_F(PhaserTest, AStarFlaresWhenShot) {
     EXPECT_TRUE(g.views.scan.Drawing.empty());
 }
 
+// A flare that reaches the ship loses it; the entries after it still report.
+TEST_F(PhaserTest, AFlareOnTheShipLeavesTheRestWithNoEnergy) {
+    bool lost = false;
+    for (uint32_t seed = 1; seed <= 80 && !lost; ++seed) {
+        SetUpPracticeShip(g.st);
+        PlaceShip(4, 4, 4, 4);
+        AddStarSystem(4, 5);
+        ClearOutput(g);
+        g.rng.Seed(seed);
+        PhaserVolley(g, {Entry(4, 5, "--", 10), Entry(1, 1, "--", 10)});
+        lost = g.st.ShipDestroyed != 0;
+    }
+    ASSERT_TRUE(lost);
+    EXPECT_TRUE(Logged("Fire 1 -> Solar Flare!"));
+    EXPECT_TRUE(Logged("Fire 2 -> No energy!"));
+}
+
 // The whole volley as the window fires it, in a quadrant without enemies.
 TEST_F(PhaserTest, AVolleyIsOneTurn) {
     g.st.SkillLevel = 5;

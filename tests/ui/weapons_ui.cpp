@@ -122,10 +122,18 @@ private slots:
     // PHA, Add, a click on an empty sector, a click back on the phaser window, Other
     // in the number window, Accept.
     void phasersMarkedAndFiredWithTheMouse() {
-        Answerer answers([](FrmGetNumber* n) {
-            n->txtNumber->selectAll();
-            QTest::keyClicks(n->txtNumber, "75");
-            QTest::mouseClick(n->cmdOK, Qt::LeftButton);
+        int asked = 0;
+        Answerer answers([&asked](FrmGetNumber* n) {
+            if (asked++ == 0) {
+                QCOMPARE(n->windowTitle(), QString("Phaser Energy"));
+                QCOMPARE(n->lblUnit->text(), QString("Units"));
+                n->txtNumber->selectAll();
+                QTest::keyClicks(n->txtNumber, "75");
+                QCOMPARE(n->lblNumber->text(), QString("75"));
+                QTest::mouseClick(n->cmdOK, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(n->cmdCancel, Qt::LeftButton);
+            }
         });
         QTest::mouseClick(PanelButton("cmdPHA"), Qt::LeftButton);
         QVERIFY(Pha()->isVisible());
@@ -144,6 +152,9 @@ private slots:
         QTest::mouseClick(Pha()->cmdOther, Qt::LeftButton);
         QCOMPARE(Pha()->lstFire->item(0)->text(), QString("Sector: 2,2 --   Energy: 75"));
         QCOMPARE(Pha()->Total->text(), QString("75"));
+        QTest::mouseClick(Pha()->cmdOther, Qt::LeftButton);  // cancelled: the energy stays
+        QCOMPARE(asked, 2);
+        QCOMPARE(Pha()->lstFire->item(0)->text(), QString("Sector: 2,2 --   Energy: 75"));
         QTest::mouseClick(Pha()->cmdAccept, Qt::LeftButton);
         QVERIFY(!Pha()->isVisible());
         QVERIFY(Logged("Fire 1 -> 75 units of power fired on empty space."));
