@@ -7,8 +7,8 @@
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Startup.h"
-#include "tactical/Torpedoes.h"
 #include "tactical/TorpedoTargets.h"
+#include "tactical/Torpedoes.h"
 
 namespace {
 

@@ -86,11 +86,15 @@ void SetEnergy(Console& c, Game& g, const Mark& m) {
     PhaserSelectionChanged(g);
     const PhaserWindow& w = g.views.phasers;
     if (m.energy == "kill") {
-        if (w.KillEnabled) PhaserKill(g);
-        else c.Out() << "[Kill is not available for sector " << m.row << "," << m.col << "]\n";
+        if (w.KillEnabled)
+            PhaserKill(g);
+        else
+            c.Out() << "[Kill is not available for sector " << m.row << "," << m.col << "]\n";
     } else if (m.energy == "disable") {
-        if (w.DisableEnabled) PhaserDisable(g);
-        else c.Out() << "[Disable is not available for sector " << m.row << "," << m.col << "]\n";
+        if (w.DisableEnabled)
+            PhaserDisable(g);
+        else
+            c.Out() << "[Disable is not available for sector " << m.row << "," << m.col << "]\n";
     } else {
         c.Shell().QueueNumber(std::stod(m.energy));
         PhaserOther(g);
@@ -153,7 +157,8 @@ void Torpedoes(Console& c, Game& g, const std::vector<std::string>& a) {
 void AddWeaponCommands(Console& c, Game& g) {
     c.Add("pha", "pha ROW,COL[:ENERGY|kill|disable] ...  fire phasers at the sectors (energy: a number, kill, disable)",
           [&c, &g](const auto& a) { Phasers(c, g, a); });
-    c.Add("tor", "tor ROW,COL[xCOUNT][cCLASS] ...  fire torpedoes (count 1..8 a sector, class 1 or the ship's better one)",
+    c.Add("tor",
+          "tor ROW,COL[xCOUNT][cCLASS] ...  fire torpedoes (count 1..8 a sector, class 1 or the ship's better one)",
           [&c, &g](const auto& a) { Torpedoes(c, g, a); });
 }
 

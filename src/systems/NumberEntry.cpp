@@ -14,8 +14,8 @@ NumberBar NumberWindowOpen(const NumberRequest& r) {
     bar.Minimum = static_cast<int>(RoundEvenInt(r.Minimum / scale));
     double start = std::min(r.Start, r.Maximum);
     start = std::max(start, r.Minimum);
-    bar.Value = std::clamp(static_cast<int>(RoundEvenInt((r.Maximum - start) / scale)), std::min(bar.Minimum, bar.Maximum),
-                           std::max(bar.Minimum, bar.Maximum));
+    bar.Value = std::clamp(static_cast<int>(RoundEvenInt((r.Maximum - start) / scale)),
+                           std::min(bar.Minimum, bar.Maximum), std::max(bar.Minimum, bar.Maximum));
     bar.Shown = start;
     return bar;
 }
@@ -41,10 +41,12 @@ bool NumberTyped(const NumberBar& bar, double scale, const std::string& text, do
 // The window marked a cancel with its bar maximum + 1, which with a scale above 1
 // can fall inside the range and read as a real choice; one past the maximum itself
 // always reads as cancelled.
-double NumberCancelled(const NumberRequest& r) { return r.Maximum + 1; }
+double NumberCancelled(const NumberRequest& r) {
+    return r.Maximum + 1;
+}
 
-double GetNumber(Game& g, const std::string& message, const std::string& caption, const std::string& unit,
-                 double start, double minimum, double maximum, double scale) {
+double GetNumber(Game& g, const std::string& message, const std::string& caption, const std::string& unit, double start,
+                 double minimum, double maximum, double scale) {
     NumberRequest r{message, caption, unit, start, minimum, maximum, scale};
     const double shown = g.ui.EnterNumber(r);
     if (shown > maximum) return minimum - 1;

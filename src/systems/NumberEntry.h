@@ -12,8 +12,8 @@ namespace qv {
 
 // Opens the number window and returns the number chosen, or minimum - 1 when the
 // player cancelled.
-double GetNumber(Game& g, const std::string& message, const std::string& caption, const std::string& unit,
-                 double start, double minimum, double maximum, double scale);
+double GetNumber(Game& g, const std::string& message, const std::string& caption, const std::string& unit, double start,
+                 double minimum, double maximum, double scale);
 
 // The window as it opens: the bar's limits and position and the number shown.
 struct NumberBar {

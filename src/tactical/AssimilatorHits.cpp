@@ -9,7 +9,9 @@
 
 namespace qv {
 
-double AssimilatorFullStrength(const GameState& st) { return st.AssimilatorsDestroyed * 200000.0 + 1000000.0; }
+double AssimilatorFullStrength(const GameState& st) {
+    return st.AssimilatorsDestroyed * 200000.0 + 1000000.0;
+}
 
 void DestroyAssimilator(Game& g) {
     GameState& st = g.st;

@@ -22,6 +22,8 @@ float CourseTo(GameState& st, float c1, float r1, float c2, float r2) {
     return degrees;
 }
 
-float CourseNumber(float angle) { return angle / std::numbers::pi_v<float> * 4 + 1; }
+float CourseNumber(float angle) {
+    return angle / std::numbers::pi_v<float> * 4 + 1;
+}
 
 }  // namespace qv

@@ -20,8 +20,12 @@ namespace qv {
 namespace {
 
 // Numbers in the blank-led and the trimmed form.
-std::string Sn(long long n) { return Str(n); }
-std::string Tn(long long n) { return Trim(n); }
+std::string Sn(long long n) {
+    return Str(n);
+}
+std::string Tn(long long n) {
+    return Trim(n);
+}
 
 // Outside the five by five box round the ship that damaged scanners still see.
 bool BeyondDamagedScanners(const GameState& st, int row, int col) {
@@ -196,9 +200,10 @@ void PhaserOther(Game& g) {
         const double maximum = g.st.Energy < 2000 ? g.st.Energy : 2000;
         const PhaserTarget& t = list[i];
         const std::string code = t.Code.size() >= 2 ? t.Code.substr(1, 1) : "";
-        const std::string message = "Enter new energy to fire at sector" + Sn(t.Row) + " ," + Sn(t.Col) + " (Z" +
-                                    code + ")" + kNewLine + Tn(g.st.Energy) + " units available";
-        const double n = GetNumber(g, message, "Phaser Energy", "Units", static_cast<double>(Int(t.Energy)), 0, maximum, 1);
+        const std::string message = "Enter new energy to fire at sector" + Sn(t.Row) + " ," + Sn(t.Col) + " (Z" + code +
+                                    ")" + kNewLine + Tn(g.st.Energy) + " units available";
+        const double n =
+            GetNumber(g, message, "Phaser Energy", "Units", static_cast<double>(Int(t.Energy)), 0, maximum, 1);
         if (n >= 0) list[i].Energy = static_cast<int32_t>(RoundEvenInt(n));
     }
     for (size_t i = 0; i < list.size(); ++i) list[i].Selected = selected[i];
@@ -209,8 +214,8 @@ std::string TargetInfoText(Game& g, int row, int col) {
     GameState& st = g.st;
     CourseTo(st, static_cast<float>(st.SectorCol), static_cast<float>(st.SectorRow), static_cast<float>(col),
              static_cast<float>(row));
-    std::string text = "Sector" + Sn(row) + "," + Tn(col) + kNewLine + "Course: " +
-                       Fixed(CourseNumber(st.CalcCourse), 3) + kNewLine;
+    std::string text =
+        "Sector" + Sn(row) + "," + Tn(col) + kNewLine + "Course: " + Fixed(CourseNumber(st.CalcCourse), 3) + kNewLine;
     const std::string& e = st.EnemyName;
     if (const int slot = EnemyAt(st, row, col); slot > 0)
         return text + kNewLine + e + " at " + Fixed(st.QuadEnemyStrength[slot], 1) + "%" + " strength";
@@ -272,7 +277,9 @@ void PhaserPrevious(Game& g) {
     PhaserTotal(g);
 }
 
-void PhaserCancel(Game& g) { g.ui.HideWindow(frmPHA); }
+void PhaserCancel(Game& g) {
+    g.ui.HideWindow(frmPHA);
+}
 
 void PhaserAccept(Game& g) {
     g.ui.HideWindow(frmPHA);

@@ -24,8 +24,12 @@ namespace qv {
 namespace {
 
 // Numbers in the blank-led and the trimmed form.
-std::string Sn(long long n) { return Str(n); }
-std::string Tn(long long n) { return Trim(n); }
+std::string Sn(long long n) {
+    return Str(n);
+}
+std::string Tn(long long n) {
+    return Trim(n);
+}
 
 constexpr int kBeam = 3;
 
@@ -37,7 +41,9 @@ void PhaserPause(Game& g) {
     AnimationSteps(g, 2);
 }
 
-void Beam(Game& g, int row, int col) { DrawPhaserBeam(g, g.st.SectorRow, g.st.SectorCol, row, col, kBeam); }
+void Beam(Game& g, int row, int col) {
+    DrawPhaserBeam(g, g.st.SectorRow, g.st.SectorCol, row, col, kBeam);
+}
 
 // The enemy slot an entry's code names ("Z3"), or 0.
 int SlotOfCode(const std::string& code) {
@@ -50,7 +56,9 @@ int SlotOfCode(const std::string& code) {
     return slot >= 1 && slot <= 10 ? slot : 0;
 }
 
-std::string InSector(int row, int col) { return " in sector" + Sn(row) + " ," + Sn(col); }
+std::string InSector(int row, int col) {
+    return " in sector" + Sn(row) + " ," + Sn(col);
+}
 
 // What one entry of the volley does. Returns false when the volley is over at
 // once (the vessel destroyed).
@@ -76,8 +84,8 @@ public:
             const double r1 = g_.rng.Next(), r2 = g_.rng.Next(), r3 = g_.rng.Next();
             const int dr = std::abs(st_.QuadEnemies[named][1] - entry.Row);
             const int dc = std::abs(st_.QuadEnemies[named][2] - entry.Col);
-            const bool holds = ((dr == 0 || (dr == 1 && r1 > lock.t)) && (dc == 0 || (dc == 1 && r2 > lock.t))) ||
-                               r3 > lock.o;
+            const bool holds =
+                ((dr == 0 || (dr == 1 && r1 > lock.t)) && (dc == 0 || (dc == 1 && r2 > lock.t))) || r3 > lock.o;
             if (holds) {
                 locked = named;
                 row = st_.QuadEnemies[named][1];

@@ -16,8 +16,12 @@ namespace qv {
 namespace {
 
 // Numbers in the blank-led and the trimmed form.
-std::string Sn(long long n) { return Str(n); }
-std::string Tn(long long n) { return Trim(n); }
+std::string Sn(long long n) {
+    return Str(n);
+}
+std::string Tn(long long n) {
+    return Trim(n);
+}
 
 TorpedoTarget MakeTorpedo(const GameState& st, int row, int col, int cls) {
     TorpedoTarget t;
@@ -44,7 +48,9 @@ int TorpedoCapacity(const Game& g) {
     return aboard >= kMaxTorpedoTargets ? kMaxTorpedoTargets : aboard;
 }
 
-int TorpedoRoom(const Game& g) { return TorpedoCapacity(g) - static_cast<int>(g.views.torpedoes.List.size()); }
+int TorpedoRoom(const Game& g) {
+    return TorpedoCapacity(g) - static_cast<int>(g.views.torpedoes.List.size());
+}
 
 std::string TorpedoEntryText(const TorpedoTarget& t) {
     std::string text = t.Class >= 2 ? "*" + Tn(t.Class) + "*" : "";
@@ -163,14 +169,18 @@ void TorpedoRemove(Game& g) {
         if (list[i].Selected) list.erase(list.begin() + static_cast<long>(i));
 }
 
-void TorpedoClearAll(Game& g) { g.views.torpedoes.List.clear(); }
+void TorpedoClearAll(Game& g) {
+    g.views.torpedoes.List.clear();
+}
 
 void TorpedoPrevious(Game& g) {
     g.views.torpedoes.List = g.views.torpedoes.Previous;
     for (TorpedoTarget& t : g.views.torpedoes.List) t.Selected = false;
 }
 
-void TorpedoCancel(Game& g) { g.ui.HideWindow(frmTOR); }
+void TorpedoCancel(Game& g) {
+    g.ui.HideWindow(frmTOR);
+}
 
 TorpedoAcceptResult TorpedoAccept(Game& g) {
     int n1 = 0, n2 = 0;

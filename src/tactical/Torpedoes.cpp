@@ -27,22 +27,28 @@ namespace qv {
 namespace {
 
 // Numbers in the blank-led and the trimmed form.
-std::string Sn(long long n) { return Str(n); }
+std::string Sn(long long n) {
+    return Str(n);
+}
 
 struct Torpedo {
     int cls = 1;
-    double row = 0, col = 0;    // exact position
-    double dRow = 0, dCol = 0;  // one flight step
+    double row = 0, col = 0;       // exact position
+    double dRow = 0, dCol = 0;     // one flight step
     int cellRow = 0, cellCol = 0;  // the sector it is drawn in, 0 for none
     bool finished = false;
 };
 
-std::string InSector(int row, int col) { return " in sector" + Sn(row) + " ," + Sn(col) + " "; }
+std::string InSector(int row, int col) {
+    return " in sector" + Sn(row) + " ," + Sn(col) + " ";
+}
 
 // The damage a class c torpedo or its shock wave does, from a draw of r:
 // "base" + r * "spread", whole, then times the class (a hit) or over the shock
 // factor (the wave).
-long long Dose(double r, int spread, int base) { return Int(r * spread + base); }
+long long Dose(double r, int spread, int base) {
+    return Int(r * spread + base);
+}
 
 class Salvo {
 public:

@@ -20,6 +20,8 @@ bool TorpedoSalvo(Game& g, const std::vector<TorpedoTarget>& list);
 // The shock wave's drawing: light cyan circles growing from the impact's centre.
 void ShockWaveAnimation(Game& g, int row, int col, int cls);
 // A torpedo's picture weight in a sector's count: 1 for class 1, 9 above.
-inline int TorpedoPictureWeight(int cls) { return cls == 1 ? 1 : 9; }
+inline int TorpedoPictureWeight(int cls) {
+    return cls == 1 ? 1 : 9;
+}
 
 }  // namespace qv

@@ -105,6 +105,8 @@ void FrmPHA::showEvent(QShowEvent* e) {
 }
 
 // Cancel, Escape and the frame's close hide the window and keep the list.
-void FrmPHA::reject() { PhaserCancel(g_); }
+void FrmPHA::reject() {
+    PhaserCancel(g_);
+}
 
 }  // namespace qv::ui

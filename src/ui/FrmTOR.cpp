@@ -96,6 +96,8 @@ void FrmTOR::showEvent(QShowEvent* e) {
     activateWindow();  // the keyboard goes to the window just opened
 }
 
-void FrmTOR::reject() { TorpedoCancel(g_); }
+void FrmTOR::reject() {
+    TorpedoCancel(g_);
+}
 
 }  // namespace qv::ui

@@ -23,7 +23,7 @@ struct PhaserWindow {
     std::vector<PhaserTarget> Previous;  // lstPrevious, the last list accepted
     int32_t Total = 0;                   // the "Total" label
     bool AutoTargetEnabled = false;
-    bool SelectAllReadsSelect = true;    // "&Select All", else "Un&select All"
+    bool SelectAllReadsSelect = true;  // "&Select All", else "Un&select All"
     bool KillEnabled = false, DisableEnabled = false, OtherEnabled = false;
 };
 

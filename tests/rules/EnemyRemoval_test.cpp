@@ -119,8 +119,7 @@ TEST_P(FlareOnStarbaseTest, AStarbaseBesideAFlare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnemyRemoval, FlareOnStarbaseTest,
-                         ::testing::Values(BigTargetCase{"NoEnergyLeft", 0, true},
-                                           BigTargetCase{"Weak", 150000, true},
+                         ::testing::Values(BigTargetCase{"NoEnergyLeft", 0, true}, BigTargetCase{"Weak", 150000, true},
                                            BigTargetCase{"Huge", 2000000000, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

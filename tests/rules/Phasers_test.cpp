@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Phasers, PhaserEnergyTest,
 struct ShotCase {
     const char* name;
     int32_t energy;
-    int strength;          // afterwards
-    const char* outcome;   // the end of the line
-    int captured;          // EnemiesCaptured afterwards
+    int strength;         // afterwards
+    const char* outcome;  // the end of the line
+    int captured;         // EnemiesCaptured afterwards
 };
 
 class PhaserShotTest : public PhaserTest, public ::testing::WithParamInterface<ShotCase> {};
@@ -143,16 +143,15 @@ TEST_P(PhaserLockTest, ChanceOfKeepingTheLock) {
     EXPECT_NEAR(p, c.chance, bound);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phasers, PhaserLockTest,
-    ::testing::Values(LockCase{"StandardSensorsStill", 1, 0, 0, 0, 1.0},
-                      LockCase{"StandardSensorsOneRowOneCol", 1, 0, 1, 1, 0.25 + 0.75 * 0.4},
-                      LockCase{"StandardSensorsTwoSectors", 1, 0, 2, 0, 0.4},
-                      LockCase{"SensorClass3TwoSectors", 3, 0, 0, 2, 0.8},
-                      LockCase{"SensorClass3OneRowOneCol", 3, 0, 1, 1, 1 - 0.51 * 0.2},
-                      LockCase{"DamagedScannersTwoSectors", 1, 1, 2, 2, 0.2},
-                      LockCase{"WreckedScannersOneRow", 1, 8, 1, 0, 0.3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Phasers, PhaserLockTest,
+                         ::testing::Values(LockCase{"StandardSensorsStill", 1, 0, 0, 0, 1.0},
+                                           LockCase{"StandardSensorsOneRowOneCol", 1, 0, 1, 1, 0.25 + 0.75 * 0.4},
+                                           LockCase{"StandardSensorsTwoSectors", 1, 0, 2, 0, 0.4},
+                                           LockCase{"SensorClass3TwoSectors", 3, 0, 0, 2, 0.8},
+                                           LockCase{"SensorClass3OneRowOneCol", 3, 0, 1, 1, 1 - 0.51 * 0.2},
+                                           LockCase{"DamagedScannersTwoSectors", 1, 1, 2, 2, 0.2},
+                                           LockCase{"WreckedScannersOneRow", 1, 8, 1, 0, 0.3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhaserTest, LockChancesBySensorsAndScanners) {
     LockChances c = PhaserLock(g.st);
@@ -300,7 +299,8 @@ TEST_F(PhaserTest, AnEmptyListFiresNothingAndNoTimePasses) {
 TEST_F(PhaserTest, MarksBeyondTheRoomAreToldAndDropped) {
     for (int i = 0; i < 6; ++i) g.views.phasers.List.push_back(Entry(8, i + 1, "--", 1));
     PhaserAdd(g);
-    EXPECT_EQ(Messages().back(), "Click on up to 2 sectors in the SRS window and then click on the Phaser Fire window.");
+    EXPECT_EQ(Messages().back(),
+              "Click on up to 2 sectors in the SRS window and then click on the Phaser Fire window.");
     EXPECT_EQ(g.st.SelectingSectors, -2);
     EXPECT_EQ(g.st.SkipActivate, 2);
     PhaserActivate(g);  // the activation the closing message causes
@@ -310,8 +310,7 @@ TEST_F(PhaserTest, MarksBeyondTheRoomAreToldAndDropped) {
     PhaserActivate(g);
     ASSERT_FALSE(shell.messages.empty());
     EXPECT_EQ(shell.messages.back().number, kMsgTooManySectors);
-    EXPECT_EQ(shell.messages.back().text,
-              "Too many sectors selected." + kNewLine + "Did not target #3: Sector 1,3");
+    EXPECT_EQ(shell.messages.back().text, "Too many sectors selected." + kNewLine + "Did not target #3: Sector 1,3");
     ASSERT_EQ(g.views.phasers.List.size(), 8u);
     EXPECT_EQ(PhaserEntryText(g.views.phasers.List[6]), "Sector: 1,1 --   Energy: 1");
     EXPECT_EQ(PhaserEntryText(g.views.phasers.List[7]), "Sector: 1,2 --   Energy: 1");
@@ -338,7 +337,7 @@ TEST_F(PhaserTest, EntriesKnowWhatTheyWereAimedAt) {
     std::vector<std::string> lines;
     for (const auto& t : g.views.phasers.List) lines.push_back(PhaserEntryText(t));
     EXPECT_EQ(lines, (std::vector<std::string>{"Sector: 1,1 --   Energy: 1", "Sector: 4,7 Z1   Energy: 155",
-                                                "Sector: 6,6 ZB   Energy: 1000", "Sector: 8,8 BG   Energy: 2000"}));
+                                               "Sector: 6,6 ZB   Energy: 1000", "Sector: 8,8 BG   Energy: 2000"}));
     EXPECT_EQ(g.views.phasers.Total, 3156);
 }
 
@@ -388,8 +387,8 @@ TEST_F(PhaserTest, KillDisableAndOtherSetTheSelectedEnergies) {
 TEST_F(PhaserTest, InfoDescribesTheTarget) {
     AddEnemy(4, 7);
     AddStarSystem(1, 4);
-    EXPECT_EQ(TargetInfoText(g, 4, 7), "Sector 4,7" + kNewLine + "Course: 1.000" + kNewLine + kNewLine + Z() +
-                                           " at 100.0% strength");
+    EXPECT_EQ(TargetInfoText(g, 4, 7),
+              "Sector 4,7" + kNewLine + "Course: 1.000" + kNewLine + kNewLine + Z() + " at 100.0% strength");
     EXPECT_EQ(TargetInfoText(g, 1, 4),
               "Sector 1,4" + kNewLine + "Course: 3.000" + kNewLine + kNewLine + "There is a star system here.");
     EXPECT_EQ(TargetInfoText(g, 5, 3),

@@ -206,16 +206,17 @@ TEST_F(TorpedoTest, TheListSortsTheBetterClassFirstThenByDistance) {
     std::vector<std::string> lines;
     for (const auto& t : list) lines.push_back(TorpedoEntryText(t));
     EXPECT_EQ(lines, (std::vector<std::string>{"*2*Dist: 1.00   Sector: 3,4", "*2*Dist: 4.24   Sector: 1,1",
-                                                "Dist: 1.00   Sector: 4,5", "Dist: 2.00   Sector: 4,6",
-                                                "Dist: 5.66   Sector: 8,8"}));
+                                               "Dist: 1.00   Sector: 4,5", "Dist: 2.00   Sector: 4,6",
+                                               "Dist: 5.66   Sector: 8,8"}));
 }
 
 TEST_F(TorpedoTest, EightShiftPressesFillTheListAndTheNinthTorpedoIsRefused) {
     TorpedoOpen(g);
     TorpedoAdd(g);
-    EXPECT_EQ(Messages().back(), "Click on up to 8 sectors in the SRS window and then click on the Torpedo Fire window." +
-                                  kNewLine + "Use the SHIFT key to fire more than one torpedo to one sector." +
-                                  kNewLine + "Use the CTRL key to switch torpedo class.");
+    EXPECT_EQ(Messages().back(),
+              "Click on up to 8 sectors in the SRS window and then click on the Torpedo Fire window." + kNewLine +
+                  "Use the SHIFT key to fire more than one torpedo to one sector." + kNewLine +
+                  "Use the CTRL key to switch torpedo class.");
     EXPECT_EQ(g.st.SelectingSectors, -3);
     g.st.SkipActivate = 0;
     for (int i = 0; i < 8; ++i) PressWhileSelecting(g, 2, 2, kShiftKey);

@@ -97,12 +97,12 @@ private slots:
     void windowsCarryTheirCaptionsAndControls() {
         QCOMPARE(Pha()->windowTitle(), QString(WindowCaption(frmPHA)));
         QCOMPARE(Tor()->windowTitle(), QString(WindowCaption(frmTOR)));
-        const QStringList pha = {"&Add", "&Remove", "&Clear All", "&Info", "&Select All", "&Kill", "&Disable",
-                                 "&Other", "Auto Target", "Accept", "Cancel"};
-        const QList<QPushButton*> phaButtons = {Pha()->cmdAdd,    Pha()->cmdRemove,  Pha()->cmdClearAll,
-                                                Pha()->cmdInfo,   Pha()->cmdSelectAll, Pha()->cmdKill,
-                                                Pha()->cmdDisable, Pha()->cmdOther,  Pha()->cmdAutoTarget,
-                                                Pha()->cmdAccept, Pha()->cmdCancel};
+        const QStringList pha = {"&Add",     "&Remove", "&Clear All",  "&Info",  "&Select All", "&Kill",
+                                 "&Disable", "&Other",  "Auto Target", "Accept", "Cancel"};
+        const QList<QPushButton*> phaButtons = {Pha()->cmdAdd,     Pha()->cmdRemove,    Pha()->cmdClearAll,
+                                                Pha()->cmdInfo,    Pha()->cmdSelectAll, Pha()->cmdKill,
+                                                Pha()->cmdDisable, Pha()->cmdOther,     Pha()->cmdAutoTarget,
+                                                Pha()->cmdAccept,  Pha()->cmdCancel};
         for (int i = 0; i < pha.size(); ++i) QCOMPARE(phaButtons[i]->text(), pha[i]);
         QCOMPARE(Pha()->lblTotal->text(), QString("Total:"));
         for (const char* name : {"lstFire", "lstPrevious", "cmdPrevious", "Total"})
@@ -114,8 +114,8 @@ private slots:
                                  "cmdInfo", "cmdSelectAll", "cmdAutoTarget", "cmdAccept", "cmdCancel"})
             QVERIFY2(Tor()->findChild<QWidget*>(name), name);
         FrmGetNumber number;
-        for (const char* name : {"lblMessage", "vsbNumber", "lblNumber", "lblUnit", "txtNumber", "ScaleFactor",
-                                 "cmdOK", "cmdCancel"})
+        for (const char* name :
+             {"lblMessage", "vsbNumber", "lblNumber", "lblUnit", "txtNumber", "ScaleFactor", "cmdOK", "cmdCancel"})
             QVERIFY2(number.findChild<QWidget*>(name), name);
     }
 
