@@ -9,6 +9,7 @@
 #include "systems/NumberEntry.h"
 #include "tactical/PhaserTargets.h"
 #include "tactical/ScanView.h"
+#include "turn/Commands.h"
 
 namespace qv::test {
 namespace {
@@ -293,6 +294,30 @@ TEST_F(PhaserTest, AnEmptyListFiresNothingAndNoTimePasses) {
     EXPECT_EQ(g.st.DaysLeft, before.DaysLeft);
     EXPECT_EQ(g.st.Energy, before.Energy);
     EXPECT_TRUE(Log().empty());
+}
+
+// A damaged weapon refuses its command: the refusal's sound, no window, nothing changed.
+TEST_F(PhaserTest, DamagedWeaponsRefuseTheirCommands) {
+    g.views.phasers.List = {Entry(1, 1, "--", 5)};
+    g.views.torpedoes.List = {TorpedoTarget{}};
+    g.st.SystemDamage[4] = 1.5f;
+    g.st.SystemDamage[5] = 0.5f;
+    const GameState before = g.st;
+    RunCommand(g, Command::PHA);
+    RunCommand(g, Command::TOR);
+    EXPECT_FALSE(shell.IsVisible(frmPHA));
+    EXPECT_FALSE(shell.IsVisible(frmTOR));
+    EXPECT_EQ(g.views.phasers.List.size(), 1u);
+    EXPECT_EQ(g.views.torpedoes.List.size(), 1u);
+    EXPECT_TRUE(SoundPlayed("NOTRESP.WAV"));
+    EXPECT_EQ(g.st.Energy, before.Energy);
+    EXPECT_EQ(g.st.DaysLeft, before.DaysLeft);
+    // Mended, PHA opens on an empty list.
+    g.st.SystemDamage[4] = 0;
+    RunCommand(g, Command::PHA);
+    EXPECT_TRUE(shell.IsVisible(frmPHA));
+    EXPECT_TRUE(g.views.phasers.List.empty());
+    EXPECT_EQ(g.views.phasers.Total, 0);
 }
 
 // Marking: the marks of the scan view become entries up to eight in all.
