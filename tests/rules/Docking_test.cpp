@@ -56,6 +56,8 @@ struct StayCase {
     float damage[9];  // by system, 1..8
     float stay;
 };
+// Named in the test list by its case name.
+void PrintTo(const StayCase& c, std::ostream* os) { *os << c.name; }
 
 class StayTest : public DockingTest, public ::testing::WithParamInterface<StayCase> {};
 
@@ -105,6 +107,8 @@ struct StoreCase {
     int32_t store;  // the starbase's energy
     int32_t energyAfter, storeAfter;
 };
+// Named in the test list by its case name.
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
 
 class StoreTest : public DockingTest, public ::testing::WithParamInterface<StoreCase> {};
 
@@ -132,6 +136,8 @@ struct RestockCase {
     int16_t torpedoClass, torpedoes, max1, torpedoes2, max2, probes, maxProbes;
     int16_t torpedoesAfter, torpedoes2After, probesAfter;
 };
+// Named in the test list by its case name.
+void PrintTo(const RestockCase& c, std::ostream* os) { *os << c.name; }
 
 class RestockTest : public DockingTest, public ::testing::WithParamInterface<RestockCase> {};
 
@@ -167,6 +173,8 @@ struct DriftCase {
     int16_t shields;
     int32_t storeAfter;  // what the filling took shows what the drift cost
 };
+// Named in the test list by its case name.
+void PrintTo(const DriftCase& c, std::ostream* os) { *os << c.name; }
 
 class DriftTest : public DockingTest, public ::testing::WithParamInterface<DriftCase> {};
 
@@ -205,6 +213,8 @@ struct TowCase {
     const char* impact;
     float towDays;
 };
+// Named in the test list by its case name.
+void PrintTo(const TowCase& c, std::ostream* os) { *os << c.name; }
 
 class TowTest : public DockingTest, public ::testing::WithParamInterface<TowCase> {};
 
@@ -253,6 +263,8 @@ struct RefusalCase {
     int32_t store;
     const char* text;
 };
+// Named in the test list by its case name.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusalTest : public DockingTest, public ::testing::WithParamInterface<RefusalCase> {};
 

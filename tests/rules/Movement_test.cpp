@@ -175,6 +175,8 @@ struct DockCase {
     int16_t docked;  // the times the ship docked
     const char* name;
 };
+// Named in the test list by its case name.
+void PrintTo(const DockCase& c, std::ostream* os) { *os << c.name; }
 
 class DockOfferTest : public MovementTest, public ::testing::WithParamInterface<DockCase> {};
 
