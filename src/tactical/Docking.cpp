@@ -47,11 +47,17 @@ void EnterStarbase(Game& g, int row, int col) {
     if (st.Condition != "*RED*") st.Condition = "DOCKED";
 }
 
+// A tenth of a day for an empty reserve, less the fuller it is.
+float FillingDays(const GameState& st) {
+    if (st.MaxEnergy <= 0) return 0;
+    return static_cast<float>(static_cast<double>(st.MaxEnergy - st.Energy) / st.MaxEnergy / 10);
+}
+
 // The base fills the reserve from its own store; a store that cannot pay it all
 // gives what it has and keeps nothing. Returns the days the filling adds to the
 // stay, a tenth of a day for a reserve that was empty.
 float Refuel(GameState& st, int32_t& store) {
-    const float days = static_cast<float>(static_cast<double>(st.MaxEnergy - st.Energy) / st.MaxEnergy / 10);
+    const float days = FillingDays(st);
     store += st.Energy - st.MaxEnergy;
     st.Energy = st.MaxEnergy;
     if (store < 0) {
@@ -114,7 +120,7 @@ void DockAtEnemyBase(Game& g) {
     RepaintStatusLine(g);
     Restock(st);
     // Its stay is counted from the reserve as the base left it.
-    float t = 1 + static_cast<float>(static_cast<double>(st.MaxEnergy - st.Energy) / st.MaxEnergy / 10);
+    float t = 1 + FillingDays(st);
     t += RepairAll(st);
     if (!SitOutTheEnemiesTurn(g)) return;
     t = TwoDecimals(t);
