@@ -236,7 +236,7 @@ TEST_P(TowTest, TheEmergencyTowInEightLines) {
                                             std::string("Impact in") + c.impact + " days.",
                                             "Be prepared to bring us in by tractor beam.",
                                             "Starbase 2 tractor beam locked on."};
-    const auto shown = Shown();
+    const auto shown = Messages();
     ASSERT_GE(shown.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 8), lines);
     for (const auto& l : lines) EXPECT_EQ(TimesLogged(l), 1) << l;
@@ -276,8 +276,8 @@ TEST_P(RefusalTest, ARefusalCostsTheTurnAndDocksNothing) {
         EXPECT_EQ(g.st.TimesDocked, 1);
         return;
     }
-    ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(Shown().front(), c.text);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().front(), c.text);
     EXPECT_EQ(g.st.TimesDocked, 0);
     EXPECT_EQ(g.st.Docked, kFalse);
     EXPECT_EQ(g.st.Energy, 4500);
@@ -309,7 +309,7 @@ TEST_F(DockingTest, WithEnemiesAboutTheStarbaseOftenRefuses) {
             g.st.SectorRow = g.st.SectorCol = 4;
             shell.messages.clear();
             Dock();
-            const auto shown = Shown();
+            const auto shown = Messages();
             if (!shown.empty() && shown.front() == "Starbase refuses to lower shields!") {
                 ++refused;
                 EXPECT_EQ(g.st.Docked, kFalse);
@@ -335,12 +335,12 @@ TEST_F(DockingTest, EnemiesAboutTheStarbaseShieldTheShip) {
 
 TEST_F(DockingTest, NothingToDockAt) {
     Dock();
-    EXPECT_EQ(Shown(), std::vector<std::string>{"No starbase!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No starbase!"});
     BaseBeside();
     Dock();
     shell.messages.clear();
     Dock();
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Already docked!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Already docked!"});
     EXPECT_EQ(g.st.TimesDocked, 1);
 }
 
@@ -349,14 +349,14 @@ TEST_F(DockingTest, TheTractorBeamHoldsTheShip) {
     g.views.scan.TractorTimerRunning = true;
     BaseBeside();
     Dock();
-    EXPECT_EQ(Shown(), std::vector<std::string>{"The BadGuy tractor beam prevents your ship from docking."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The BadGuy tractor beam prevents your ship from docking."});
     EXPECT_EQ(g.st.Docked, kFalse);
 }
 
 TEST_F(DockingTest, AnEnemyStarbaseMustBeOurs) {
     AddEnemyBase(4, 5, 1000, false);
     Dock();
-    EXPECT_EQ(Shown(), std::vector<std::string>{"That starbase is not under our control!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"That starbase is not under our control!"});
     EXPECT_EQ(g.st.Docked, kFalse);
 }
 
@@ -513,8 +513,8 @@ TEST_F(UpgradeOfferTest, ARefusedUpgradeCanStillSummonTheAssimilatingRace) {
         shell.messages.clear();
         ApplyUpgrade(g, "SH");
         EXPECT_EQ(g.st.UpgradeCounts[2], 3);
-        ASSERT_FALSE(Shown().empty());
-        EXPECT_EQ(Shown().back(), "You cannot take another shields upgrade.");
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back(), "You cannot take another shields upgrade.");
         if (g.st.AssimilatorCountdown != 0) {
             ++summoned;
             EXPECT_GE(g.st.AssimilatorCountdown, 5);

@@ -400,7 +400,7 @@ TEST_F(EnemyBaseCheckTest, DisabledWithItsDefendersAroundItIsAnnouncedOncePerVis
     CheckEnemyBase(g);
     const std::vector<std::string> lines = {"The Zoraki Starbase is disabled.", "Clear the quadrant of Zorakis to",
                                             "capture the Zoraki Starbase!"};
-    EXPECT_EQ(Shown(), std::vector<std::string>{lines[0] + kNewLine + lines[1] + kNewLine + lines[2]});
+    EXPECT_EQ(Messages(), std::vector<std::string>{lines[0] + kNewLine + lines[1] + kNewLine + lines[2]});
     for (const auto& l : lines) EXPECT_EQ(TimesLogged(l), 1) << l;
     EXPECT_EQ(g.st.EnemyBaseAnnounced, kTrue);
     EXPECT_EQ(g.st.EnemyBase[0], 0);
@@ -415,7 +415,7 @@ TEST_F(EnemyBaseCheckTest, ClearOfDefendersItIsCaptured) {
     EXPECT_EQ(g.st.DockedEnemies, 0);
     EXPECT_EQ(g.st.EnemiesLeft, 10);  // the suicides are no kills
     EXPECT_TRUE(SoundPlayed("CAPZSB.WAV"));
-    const auto shown = Shown();
+    const auto shown = Messages();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0], "The Zoraki Starbase has been captured." + kNewLine +
                             "Extra crew members have transported to the base.");
@@ -478,7 +478,7 @@ TEST_P(RecaptureTest, EnoughEnemiesTakeItBack) {
     const std::string text = "Message from Zoraki Starbase:" + kNewLine + "WE'RE LOSING POWER!  CAPTAIN, WE'LL HAVE TO" +
                              kNewLine + "ABANDON SHIP IMMEDIATELY." + kNewLine + kNewLine +
                              "The Zoraki Starbase has been recaptured by the Zorakis!";
-    EXPECT_EQ(Shown(), std::vector<std::string>{text});
+    EXPECT_EQ(Messages(), std::vector<std::string>{text});
     EXPECT_TRUE(Logged("The Zoraki Starbase has been recaptured by the Zorakis!"));
     EXPECT_EQ(g.st.EnemyBaseAnnounced, kTrue);
 }
@@ -564,7 +564,7 @@ TEST_F(StarbaseEventsTest, AStarbaseCallsForHelp) {
     logged.insert(logged.end(), lines.begin(), lines.end());
     logged.push_back("");
     EXPECT_EQ(Log(), logged);
-    EXPECT_EQ(Shown(), std::vector<std::string>{lines[0] + kNewLine + lines[1] + kNewLine + lines[2] + kNewLine + lines[3]});
+    EXPECT_EQ(Messages(), std::vector<std::string>{lines[0] + kNewLine + lines[1] + kNewLine + lines[2] + kNewLine + lines[3]});
     EXPECT_EQ(g.st.KnownGalaxy[2][6], 320);
     EXPECT_EQ(g.st.StarbaseDistress[2], -1);
     EXPECT_TRUE(SoundPlayed("MESSAGE.WAV"));
@@ -599,7 +599,7 @@ TEST_P(SiegeFallTest, AStarbaseFallsElsewhere) {
     EXPECT_EQ(Log(), logged);
     std::string box = lines[0];
     for (size_t i = 1; i < lines.size(); ++i) box += kNewLine + lines[i];
-    EXPECT_EQ(Shown(), std::vector<std::string>{box});
+    EXPECT_EQ(Messages(), std::vector<std::string>{box});
     EXPECT_EQ(g.st.StarbaseTable[3][1], 0);
     EXPECT_EQ(g.st.StarbaseTable[3][2], 0);
     EXPECT_EQ(g.st.StarbasesLost, 1);
@@ -632,7 +632,7 @@ TEST_P(ReliefTest, ABesiegedStarbaseDestroysAnAttacker) {
     std::vector<std::string> logged = {""};
     logged.insert(logged.end(), lines.begin(), lines.end());
     EXPECT_EQ(Log(), logged);
-    EXPECT_EQ(Shown(), std::vector<std::string>{lines[0] + kNewLine + lines[1] + kNewLine + lines[2] + kNewLine + lines[3]});
+    EXPECT_EQ(Messages(), std::vector<std::string>{lines[0] + kNewLine + lines[1] + kNewLine + lines[2] + kNewLine + lines[3]});
     EXPECT_EQ(g.st.KnownGalaxy[1][8], c.valueAfter);
     EXPECT_EQ(g.st.StarbasesNotSaved, c.notSavedAfter);
     EXPECT_EQ(g.st.StarbaseDistress[1], c.distressAfter);
