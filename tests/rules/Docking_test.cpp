@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "core/Messages.h"
+#include "core/Random.h"
 #include "core/Text.h"
 #include "systems/Upgrades.h"
 #include "support/ShipFixture.h"
@@ -290,19 +291,24 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTest,
                                            RefusalCase{"JustEnough", 2500, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// With enemies about a full starbase refuses four times in ten; one below 30 per
-// cent of its energy about three times in four (1 - 0.4 * 0.6).
+// With enemies about, a starbase refuses on its first draw above 0.6, and one below
+// 30 per cent of its energy also on its second draw above 0.4: about four times in
+// ten for a full starbase, three in four for a weak one.
 TEST_F(DockingTest, WithEnemiesAboutTheStarbaseOftenRefuses) {
     AddEnemy(8, 8);
     struct Band {
         int32_t store;
+        bool weak;
         double low, high;
-    } bands[] = {{50000, 0.30, 0.50}, {10000, 0.66, 0.86}};
+    } bands[] = {{50000, false, 0.30, 0.50}, {14999, true, 0.66, 0.86}, {15000, false, 0.30, 0.50}};
     for (const auto& band : bands) {
         int refused = 0;
         const int runs = 300;
         for (int seed = 1; seed <= runs; ++seed) {
             g.rng.Seed(static_cast<uint32_t>(seed));
+            Random probe = g.rng;  // the two draws the starbase decides by
+            const float r1 = probe.Next(), r2 = probe.Next();
+            const bool refuses = r1 > 0.6f || (band.weak && r2 > 0.4f);
             g.st.Docked = kFalse;
             g.st.StarbaseTable[1][3] = band.store;
             if (g.st.QuadStarbase == 0) BaseBeside(band.store);
@@ -310,10 +316,10 @@ TEST_F(DockingTest, WithEnemiesAboutTheStarbaseOftenRefuses) {
             shell.messages.clear();
             Dock();
             const auto shown = Messages();
-            if (!shown.empty() && shown.front() == "Starbase refuses to lower shields!") {
-                ++refused;
-                EXPECT_EQ(g.st.Docked, kFalse);
-            }
+            const bool said = !shown.empty() && shown.front() == "Starbase refuses to lower shields!";
+            EXPECT_EQ(said, refuses) << band.store << " seed " << seed;
+            EXPECT_EQ(g.st.Docked != 0, !refuses) << band.store << " seed " << seed;
+            refused += said ? 1 : 0;
         }
         const double share = static_cast<double>(refused) / runs;
         EXPECT_GT(share, band.low) << band.store;
@@ -510,8 +516,12 @@ TEST_F(UpgradeOfferTest, ARefusedUpgradeCanStillSummonTheAssimilatingRace) {
         g.st.AssimilatorComing = kFalse;
         g.st.UpgradeCounts[2] = 3;
         g.rng.Seed(seed);
+        Random probe = g.rng;  // above 0.5 summons, then the countdown's draw
+        const bool summons = probe.Next() > 0.5f;
+        const int countdown = summons ? static_cast<int>(Int(probe.Next() * 10) + 5) : 0;
         shell.messages.clear();
         ApplyUpgrade(g, "SH");
+        EXPECT_EQ(g.st.AssimilatorCountdown, countdown) << seed;
         EXPECT_EQ(g.st.UpgradeCounts[2], 3);
         ASSERT_FALSE(Messages().empty());
         EXPECT_EQ(Messages().back(), "You cannot take another shields upgrade.");

@@ -1,6 +1,7 @@
 #include "tactical/StarbaseEvents.h"
 
 #include "core/Messages.h"
+#include "core/Random.h"
 #include "core/Text.h"
 #include "support/ShipFixture.h"
 #include "tactical/Movement.h"
@@ -314,6 +315,9 @@ TEST_P(EnemyBaseFallTest, TheEnemyStarbaseFalls) {
     AddEnemyBase(2, 2, -5, c.captured);
     g.st.DockedEnemies = c.docked;
     g.st.EnemiesLeft = 10;
+    Random probe = g.rng;  // the channel, then the days granted
+    const std::string channel = "Haldrane Command on channel" + Str(Int(probe.Next() * 5) + 1);
+    const double days = static_cast<double>(Int(probe.Next() * 5 + 3));
     DestroyEnemyBase(g);
     EXPECT_EQ(g.st.EnemiesLeft, c.enemiesLeftAfter);
     EXPECT_EQ(g.st.DockedEnemies, 0);
@@ -332,14 +336,14 @@ TEST_P(EnemyBaseFallTest, TheEnemyStarbaseFalls) {
     // Then the fleet command, in the log and in a box of option 11.
     const std::string& news = shell.messages[1].text;
     EXPECT_EQ(shell.messages[1].number, kMsgMoreTime);
-    EXPECT_EQ(news.rfind("Haldrane Command on channel ", 0), 0u) << news;
-    std::string tail = kNewLine + kNewLine;
-    for (const auto& l : c.news) tail += l + kNewLine;
-    EXPECT_EQ(news.substr(news.size() - tail.size()), tail);
-    for (const auto& l : c.news) EXPECT_TRUE(Logged(l)) << l;
+    std::string text = channel + kNewLine + kNewLine;
+    for (const auto& l : c.news) text += l + kNewLine;
+    EXPECT_EQ(news, text);
+    std::vector<std::string> lines = {channel, ""};
+    lines.insert(lines.end(), c.news.begin(), c.news.end());
+    EXPECT_EQ(std::vector<std::string>(Log().end() - 6, Log().end()), lines);
     EXPECT_EQ(Sounds("MESSAGE.WAV"), 1);
-    EXPECT_GE(g.st.BonusDays, 3);
-    EXPECT_LE(g.st.BonusDays, 7);
+    EXPECT_FLOAT_EQ(g.st.BonusDays, static_cast<float>(days));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -409,6 +413,9 @@ TEST_F(EnemyBaseCheckTest, DisabledWithItsDefendersAroundItIsAnnouncedOncePerVis
 TEST_F(EnemyBaseCheckTest, ClearOfDefendersItIsCaptured) {
     AddEnemyBase(2, 2, 1000);
     g.st.DockedEnemies = 3;
+    Random probe = g.rng;  // the channel, then the days granted
+    const std::string channel = "Haldrane Command on channel" + Str(Int(probe.Next() * 5) + 1);
+    const double days = static_cast<double>(Int(probe.Next() * 5 + 3));
     CheckEnemyBase(g);
     EXPECT_EQ(g.st.EnemyBase[0], -1);
     EXPECT_EQ(g.st.EnemyBasesCaptured, 1);
@@ -420,13 +427,12 @@ TEST_F(EnemyBaseCheckTest, ClearOfDefendersItIsCaptured) {
     EXPECT_EQ(shown[0], "The Zoraki Starbase has been captured." + kNewLine +
                             "Extra crew members have transported to the base.");
     EXPECT_EQ(shown[1], "The Zorakis docked at the starbase committed" + kNewLine + "suicide to avoid being captured.");
-    EXPECT_EQ(shown[2].rfind("Haldrane Command on channel ", 0), 0u);
-    EXPECT_EQ(shown[2].substr(shown[2].find(kNewLine)),
-              kNewLine + "WE RECOGNIZE YOUR VICTORY, CORSAVEL" + kNewLine + "THE CAPTURING OF THE ZORAKI STARBASE WILL" +
-                  kNewLine + "ALLOW YOU MORE TIME TO COMPLETE YOUR MISSION");
+    EXPECT_EQ(shown[2], channel + kNewLine + "WE RECOGNIZE YOUR VICTORY, CORSAVEL" + kNewLine +
+                            "THE CAPTURING OF THE ZORAKI STARBASE WILL" + kNewLine +
+                            "ALLOW YOU MORE TIME TO COMPLETE YOUR MISSION");
+    EXPECT_TRUE(Logged(channel));
     EXPECT_TRUE(Logged("ALLOW YOU MORE TIME TO COMPLETE YOUR MISSION"));
-    EXPECT_GE(g.st.BonusDays, 3);
-    EXPECT_LE(g.st.BonusDays, 7);
+    EXPECT_FLOAT_EQ(g.st.BonusDays, static_cast<float>(days));
     EXPECT_EQ(g.views.scan.Icon[2][2], kIconEnemyBaseCaptured);
     // Captured, it no longer turns the condition red and it welcomes the ship.
     UpdateCondition(g);
