@@ -4,6 +4,7 @@
 // These are plain records below the ground floor: they include nothing of the game.
 #pragma once
 
+#include "views/InfoModel.h"
 #include "views/MissionScreens.h"
 #include "views/RecordModel.h"
 #include "views/ScanModel.h"
@@ -21,6 +22,7 @@ struct Views {
     MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
     PhaserWindow phasers;     // frmPHA
     TorpedoWindow torpedoes;  // frmTOR
+    InfoModel info;           // frmInfo
 };
 
 }  // namespace qv
