@@ -7,7 +7,7 @@ set SkillLevel 5
 set MaxEnergy 5000
 set Energy 3000
 set MaxShields 2000
-set Shields 500
+set Shields 0
 set ShieldsManual -1
 set Torpedoes 10
 set QuadRow 4

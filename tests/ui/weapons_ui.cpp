@@ -84,6 +84,7 @@ private slots:
         game = &program->game;
         qv::test::SetUpPracticeShip(game->st);
         game->st.FastMode = kTrue;
+        game->st.Shields = 0;  // nothing for the computer to lower after a shot
         start = game->st;
     }
 
