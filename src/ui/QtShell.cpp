@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/Game.h"
 #include "core/Windows.h"
+#include "persist/UserFolders.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmShowMessage.h"
@@ -106,6 +108,21 @@ void QtShell::BringToFront(int id) {
         w->show();
         w->raise();
     }
+}
+
+std::string QtShell::AskFileName(int mode, const std::string& proposed) {
+    if (mode != 0 && mode != 1) return "";
+    const QString folder = QString::fromStdString(SavesFolder());
+    const QString filter = "Saved games (*.QVW *.qvw)";
+    QWidget* parent = QApplication::activeWindow();
+    QString chosen;
+    if (mode == 0) {
+        chosen = QFileDialog::getOpenFileName(parent, "Load", folder, filter);
+    } else {
+        const QString start = proposed.empty() ? folder : folder + "/" + QString::fromStdString(proposed) + ".QVW";
+        chosen = QFileDialog::getSaveFileName(parent, "Save", start, filter);
+    }
+    return chosen.toStdString();
 }
 
 int QtShell::ShowWaitMessage(bool show, const std::string& text) {
