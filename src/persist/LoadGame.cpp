@@ -164,17 +164,26 @@ std::string LoadGameBytes(Game& g, std::string_view bytes) {
 std::string LoadGameBytes(Game& g, std::string_view bytes, int& errorNumber) {
     // The copy is fitted out and read as the game itself would be; the game takes
     // it over only once all of it is known to be good.
+    const SaveLayout layout = LayoutOf(bytes);
     Game copy(g.ui);
     copy.st = g.st;
-    copy.tables = g.tables;
     copy.opt = g.opt;
-    copy.views = g.views;
     copy.rng = g.rng;
     copy.ProgramFolder = g.ProgramFolder;
     copy.above = g.above;
-    if (copy.above.FitOutShip) copy.above.FitOutShip(copy);
+    if (layout == SaveLayout::Plain) {  // its conversion places solar systems
+        copy.tables = g.tables;
+        copy.views = g.views;
+    }
+    // The fit-out's upgrades are all replaced by the file's, so it fits them as a
+    // ship that may take upgrades: a mission without them must not hear about it.
+    if (copy.above.FitOutShip) {
+        const Flag allowed = copy.st.UpgradesAllowed;
+        copy.st.UpgradesAllowed = kTrue;
+        copy.above.FitOutShip(copy);
+        copy.st.UpgradesAllowed = allowed;
+    }
     StateTextExtras extras;
-    const SaveLayout layout = LayoutOf(bytes);
     try {
         if (layout == SaveLayout::Plain) {
             ReadStateText(copy, bytes, 0, extras);

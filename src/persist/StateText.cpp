@@ -98,8 +98,8 @@ public:
         : g_(g), text_(text), version_(version), extras_(extras) {}
 
     std::string_view NextLine() {
-        if (pos_ >= text_.size()) Fail(kErrInputPastEnd, "the file ends before the mission does");
         ++line_;
+        if (pos_ >= text_.size()) Fail(kErrInputPastEnd, "the file ends before the mission does");
         size_t end = text_.find('\n', pos_);
         if (end == std::string_view::npos) end = text_.size();
         std::string_view l = text_.substr(pos_, end - pos_);
