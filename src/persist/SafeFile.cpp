@@ -50,7 +50,7 @@ std::string WriteBeside(const std::string& path, std::string_view contents, std:
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::fdatasync(fd) != 0 || ::close(fd) != 0) {
         const std::string why = Reason("cannot flush", path);
         ::unlink(temp.c_str());
         return why;
