@@ -10,6 +10,7 @@
 
 #include "core/Game.h"
 #include "core/Windows.h"
+#include "persist/SaveGame.h"
 #include "persist/UserFolders.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmQuiet.h"
@@ -119,7 +120,12 @@ std::string QtShell::AskFileName(int mode, const std::string& proposed) {
     if (mode == 0) {
         chosen = QFileDialog::getOpenFileName(parent, "Load", folder, filter);
     } else {
-        const QString start = proposed.empty() ? folder : folder + "/" + QString::fromStdString(proposed) + ".QVW";
+        // The proposal may be a last save's path, or a name with its extension.
+        const std::string stem = WithoutExtension(proposed);
+        const QString start = stem.empty() ? folder
+                              : stem.find('/') != std::string::npos
+                                  ? QString::fromStdString(stem) + ".QVW"
+                                  : folder + "/" + QString::fromStdString(stem) + ".QVW";
         chosen = QFileDialog::getSaveFileName(parent, "Save", start, filter);
     }
     return chosen.toStdString();
