@@ -13,13 +13,13 @@
 
 namespace qv {
 
-InfoLabelNotice::InfoLabelNotice(Game& g, const std::string& text) : g_(g), former_(g.views.info.StarbaseLabel) {
-    g_.views.info.StarbaseLabel = text;
+InfoLabelNotice::InfoLabelNotice(Game& g, const std::string& text) : g_(g), former_(g.views.info.StarbaseLine) {
+    g_.views.info.StarbaseLine = text;
     g_.ui.RepaintWindow(frmInfo);
 }
 
 InfoLabelNotice::~InfoLabelNotice() {
-    g_.views.info.StarbaseLabel = former_;
+    g_.views.info.StarbaseLine = former_;
     g_.ui.RepaintWindow(frmInfo);
 }
 

@@ -5,6 +5,7 @@
 #include "mission/NewMission.h"
 #include "planets/SolarSetup.h"
 #include "tactical/ScanCycle.h"
+#include "tactical/StarbaseEvents.h"
 #include "turn/EndOfTurn.h"
 
 namespace qv {
@@ -14,6 +15,7 @@ Game::Game(Shell& shell, uint32_t seed) : rng(seed), ui(shell) {
     above.ScanCycle = [](Game& g) { SRS(g); };
     above.FitOutShip = [](Game& g) { FitOutShip(g); };
     above.PlaceSolarSystems = [](Game& g) { SetupSolarSystems(g); };
+    above.CheckEnemyBase = [](Game& g) { CheckEnemyBase(g); };
 }
 
 }  // namespace qv

@@ -271,14 +271,14 @@ TEST_F(SavedGameTest, OnlyTheTimedSaveLeavesUnsavedChangesSet) {
 TEST_F(SavedGameTest, TheStarbaseLabelSaysWhatIsGoingOnAndGetsItsTextBack) {
     Program p;
     ASSERT_TRUE(p.Start("Tavish", 0, 3));
-    p.g.views.info.StarbaseLabel = "Starbase 2: 4,5";
+    p.g.views.info.StarbaseLine = "Starbase 2: 4,5";
     ASSERT_TRUE(SaveGame(p.g, "LABEL"));
-    EXPECT_EQ(p.g.views.info.StarbaseLabel, "Starbase 2: 4,5");
+    EXPECT_EQ(p.g.views.info.StarbaseLine, "Starbase 2: 4,5");
     // Also after a load that fails.
     p.shell.answers = {kIgnore};
     fs::create_directories(SavesFile("DIR.QVW"));  // a folder where the file should be
     EXPECT_FALSE(LoadGame(p.g, "DIR").loaded);
-    EXPECT_EQ(p.g.views.info.StarbaseLabel, "Starbase 2: 4,5");
+    EXPECT_EQ(p.g.views.info.StarbaseLine, "Starbase 2: 4,5");
 }
 
 TEST_F(SavedGameTest, AQuadrantWithThreeSystemsGivesThreeRecordsInSlotOrder) {
