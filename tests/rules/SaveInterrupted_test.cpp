@@ -11,7 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "TempHome.h"
+#include "support/TempHome.h"
 #include "core/Startup.h"
 #include "mission/MenuRules.h"
 #include "persist/LoadGame.h"

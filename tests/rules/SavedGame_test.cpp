@@ -9,7 +9,7 @@
 #include <random>
 #include <set>
 
-#include "TempHome.h"
+#include "support/TempHome.h"
 #include "core/Errors.h"
 #include "core/Fields.h"
 #include "core/Messages.h"
