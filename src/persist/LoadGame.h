@@ -33,8 +33,4 @@ std::string LoadGameBytes(Game& g, std::string_view bytes);
 // The same, giving the error number the report shows for the problem.
 std::string LoadGameBytes(Game& g, std::string_view bytes, int& errorNumber);
 
-// The problem of a record read from a file, "" when every index, map code and
-// galaxy digit is one the game can use.
-std::string CheckLoadedRecord(const GameState& st);
-
 }  // namespace qv
