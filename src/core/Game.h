@@ -23,6 +23,8 @@ struct Game;
 struct RulesAbove {
     std::function<void(Game&)> EndOfTurn;
     std::function<void(Game&)> ScanCycle;
+    // Every refresh of the status lights runs the enemy starbase's check.
+    std::function<void(Game&)> CheckEnemyBase;
 };
 
 struct Game {

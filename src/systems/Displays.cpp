@@ -2,18 +2,38 @@
 
 #include "core/Messages.h"
 #include "core/Windows.h"
+#include "systems/Damage.h"
+#include "systems/GalacticRecord.h"
+#include "systems/Gauges.h"
+#include "systems/InfoStrip.h"
+#include "systems/Reports.h"
+#include "systems/StatusPanel.h"
+#include "systems/SystemButtons.h"
 
 namespace qv {
 
-void RepaintGauges(Game& g) { g.ui.RepaintWindow(frmBars); }
-void RepaintStatusLine(Game& g) { g.ui.RepaintWindow(frmStatus); }
-void RepaintGeneralReport(Game& g) { g.ui.RepaintWindow(frmGeneralReport); }
-void RepaintEnemyReport(Game& g) { g.ui.RepaintWindow(frmZorakiReport); }
-void RepaintStarbaseReport(Game& g) { g.ui.RepaintWindow(frmBaseReport); }
+void RepaintGauges(Game& g) { UpdateGauges(g); }
+void RepaintStatusLine(Game& g) { UpdateStatusPanel(g); }
+void RepaintGeneralReport(Game& g) { RefreshGeneralReport(g); }
+void RepaintEnemyReport(Game& g) { RefreshEnemyReport(g); }
+void RepaintStarbaseReport(Game& g) { RefreshStarbaseReport(g); }
+void RepaintCommandButtons(Game& g) { UpdateSystemButtons(g); }
 
-void RepaintCommandButtons(Game& g) {
-    g.ui.RepaintWindow(frmCommands);
-    g.ui.RepaintWindow(frmCOM);
+void RefreshDisplays(Game& g) {
+    UpdateSystemButtons(g);
+    RefreshGalacticRecord(g);
+    RefreshGeneralReport(g);
+    RefreshStarbaseReport(g);
+    RefreshEnemyReport(g);
+    RefreshDamageReport(g);
+    UpdateStatusPanel(g);
+    UpdateGauges(g);
+}
+
+void AfterTurnDisplays(Game& g) {
+    FillInfoStrip(g);
+    g.ui.RepaintWindow(frmInfo);
+    UpdateGalaxyBlink(g);
 }
 
 void LogAndShow(Game& g, int number, const std::string& text) {

@@ -1,6 +1,7 @@
 #include "tactical/StarbaseEvents.h"
 
 #include "core/Windows.h"
+#include "systems/InfoStrip.h"
 #include "views/ScanModel.h"
 
 namespace qv {
@@ -21,7 +22,10 @@ void CaptureEnemy(Game& g, int slot) {
     if (row >= 1 && row <= 8 && col >= 1 && col <= 8) g.views.scan.Icon[row][col] = kIconCaptured;
 }
 
-void ShowStarbaseInfo(Game& g) { g.ui.RepaintWindow(frmInfo); }
+void ShowStarbaseInfo(Game& g) {
+    if (g.st.TurnDone == 1) g.views.info.StarbaseLine = StarbaseInfoLine(g.st);
+    g.ui.RepaintWindow(frmInfo);
+}
 
 void DestroyStarbase(Game& g) {
     GameState& st = g.st;

@@ -1,0 +1,27 @@
+// The information strip at the top right: the starbase line (the state of the
+// quadrant's starbase, or the odds of a fight where there is none), the debug
+// mode's countdown line to the assimilating race, and the quit and minimize
+// buttons of the game as a whole.
+#pragma once
+
+#include <string>
+
+#include "core/Game.h"
+
+namespace qv {
+
+// "Starbase at NN%" for the quadrant's friendly starbase, else for the enemy
+// starbase when it is here, else the odds word.
+std::string StarbaseInfoLine(const GameState& st);
+// The countdown line's visibility and length into the strip's model.
+void FillInfoStrip(Game& g);
+
+// The strip's minimize button: every window of the list is remembered and hidden.
+void MinimizeGame(Game& g);
+// Back from the task bar: the remembered windows return, from the last one down,
+// and the command panel shows.
+void RestoreMinimizedGame(Game& g);
+// The caption of the minimized game.
+std::string MinimizedCaption(const GameState& st);
+
+}  // namespace qv
