@@ -76,8 +76,13 @@ void FillGauges(Game& g) {
         b.Colour = cyan ? 3 : GaugeLevelColour(b.Fraction);
         b.LineVisible = true;
     }
-    m.Bars[0].LineTop = GaugeLineTop(Share(static_cast<double>(st.Energy) + st.Shields, st.MaxEnergy));
-    m.Bars[1].LineTop = GaugeLineTop(Share(MinimumShields(st), st.MaxShields));
+    const double lines[] = {Share(static_cast<double>(st.Energy) + st.Shields, st.MaxEnergy),
+                            Share(MinimumShields(st), st.MaxShields), Share(st.Torpedoes2, TorpedoCapacity(st)),
+                            m.Bars[4].Fraction, m.Bars[3].Fraction};
+    for (int bar = 0; bar < 5; ++bar) {
+        m.Bars[bar].LineFraction = Clamp01(lines[bar]);
+        m.Bars[bar].LineTop = GaugeLineTop(lines[bar]);
+    }
     m.Bars[1].LineVisible = MinimumShieldsLineVisible(st);
     m.Bars[2].LineTop = GaugeLineTop(Share(st.Torpedoes2, TorpedoCapacity(st)));
     m.Bars[3].LineTop = GaugeLineTop(m.Bars[4].Fraction);
