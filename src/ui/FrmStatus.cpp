@@ -30,7 +30,8 @@ FrmStatus::FrmStatus(Game& g, QWidget* parent)
         l->setLineWidth(2);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
-        l->setFont(ScaledFont("Arial", 8.25, true));
+        l->setFont(ScaledFont("Arial", 7, true));
+        l->setWordWrap(true);
         l->installEventFilter(this);
         lights[n] = l;
     }
