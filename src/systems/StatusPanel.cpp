@@ -104,7 +104,12 @@ void FillStatusLights(Game& g) {
 void UpdateStatusPanel(Game& g) {
     StatusModel& m = g.views.status;
     if (m.Refreshing) return;
-    m.Refreshing = true;
+    // Cleared however the refresh is left, a fault in the check included.
+    struct Busy {
+        bool& flag;
+        explicit Busy(bool& f) : flag(f) { flag = true; }
+        ~Busy() { flag = false; }
+    } busy(m.Refreshing);
     const GameState& st = g.st;
     SetFromState(g, 1);
     SetFromState(g, 2);
@@ -119,7 +124,6 @@ void UpdateStatusPanel(Game& g) {
     if (g.above.CheckEnemyBase) g.above.CheckEnemyBase(g);
     SetFromState(g, 5);
     SetFromState(g, 6);
-    m.Refreshing = false;
     g.ui.RepaintWindow(frmStatus);
 }
 
