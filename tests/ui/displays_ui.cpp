@@ -31,6 +31,7 @@
 #include "ui/FrmStatus.h"
 #include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
+#include "ui/Twips.h"
 
 using namespace qv;
 using namespace qv::ui;
@@ -223,6 +224,29 @@ private slots:
                     QVERIFY2(!ra.intersects(shell->Window(b)->frameGeometry()),
                              qPrintable(QString("%1 and %2").arg(WindowName(a), WindowName(b))));
         }
+    }
+
+    void scaleFactorIsAskedForOrTheLargestThatFits_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1024x768") << QString() << 1024 << 768 << 1.0;
+        QTest::newRow("1366x768") << QString() << 1366 << 768 << 1.0;
+        QTest::newRow("1920x1080") << QString() << 1920 << 1080 << 1.5;
+        QTest::newRow("2560x1440") << QString() << 2560 << 1440 << 2.0;
+        QTest::newRow("asked 2 on a small screen") << QString("2") << 1024 << 768 << 2.0;
+        QTest::newRow("asked 1.5x") << QString("1.5x") << 2560 << 1440 << 1.5;
+        QTest::newRow("nonsense asked") << QString("huge") << 1920 << 1080 << 1.5;
+    }
+
+    void scaleFactorIsAskedForOrTheLargestThatFits() {
+        QFETCH(QString, asked);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, factor);
+        const QByteArray a = asked.toLatin1();
+        QCOMPARE(ChooseLayoutScale(asked.isEmpty() ? nullptr : a.constData(), width, height, 96.0), factor);
     }
 
     void screenshotOfAMission() {
