@@ -135,6 +135,7 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmZorakiReport, new FrmZorakiReport(g));
     shell.SetWindow(frmBaseReport, new FrmBaseReport(g));
     set.stars = new FrmStars(g);
+    shell.Adopt(set.stars);
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
     for (int id = 1; id <= kWindowCount; ++id) {
