@@ -106,6 +106,12 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     if (QScreen* s = QGuiApplication::primaryScreen())
         SetLayoutScale(ChooseLayoutScale(std::getenv("QUARVESK_SCALE"), s->availableGeometry().width(),
                                          s->availableGeometry().height(), s->logicalDotsPerInch()));
+    // Texts grow with the windows that hold them.
+    if (LayoutScale() != 1.0) {
+        QFont f = QGuiApplication::font();
+        f.setPointSizeF(f.pointSizeF() * LayoutScale());
+        QGuiApplication::setFont(f);
+    }
     auto* output = new FrmOutput(g);
     auto* quiet = new FrmQuiet(g);
     auto* wait = new FrmShowMessage();
