@@ -156,6 +156,39 @@ private slots:
         QVERIFY(Win<QWidget>(frmBaseReport)->isVisible());
     }
 
+    // A click on a gauge or a quadrant's code explains it in the game's message window.
+    void clicksExplainGaugesAndCodes() {
+        QStringList seen;
+        auto readAndClose = [&seen] {
+            QTimer::singleShot(50, [&seen] {
+                QWidget* box = QApplication::activeModalWidget();
+                QVERIFY(box);
+                QCOMPARE(box->objectName(), QString("frmQuiet"));
+                seen << box->findChild<QLabel*>("lblMessage")->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+        };
+        readAndClose();
+        QTest::mouseClick(Bars()->pnlBar[0], Qt::LeftButton);
+        game->st.KnownGalaxy[2][3] = 120;
+        Galaxy()->Refresh();
+        readAndClose();
+        QTest::mouseClick(Galaxy(), Qt::LeftButton, {}, Galaxy()->CellRect(2, 3).center());
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen[0].startsWith("This gauge shows how much energy"));
+        QVERIFY(seen[0].contains("3000"));
+        QVERIFY(seen[1].contains("2 Starbase 2 is here"));
+    }
+
+    void tabsRecolourTheRecord() {
+        game->st.KnownGalaxy[6][6] = 300;
+        Galaxy()->tabDisplay->setCurrentIndex(1);  // "Zoraki"
+        QCOMPARE(Galaxy()->CodeColour(6, 6), QColor(255, 0, 0));
+        Galaxy()->tabDisplay->setCurrentIndex(3);  // "Off"
+        QCOMPARE(Galaxy()->CodeColour(6, 6), QColor(0, 0, 0));
+        Galaxy()->tabDisplay->setCurrentIndex(0);
+    }
+
     // An idle game runs no blink timer; cloaked ships start the status light's.
     void blinkTimersRunOnlyWhileSomethingBlinks() {
         QVERIFY(!Status()->tmrBlink->isActive());
