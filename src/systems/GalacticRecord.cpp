@@ -92,7 +92,10 @@ void RefreshGalacticRecord(Game& g) {
     GameState& st = g.st;
     RecordModel& m = g.views.record;
     for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 8; ++c) m.GalaxyBack[r][c] = CellBack::Normal;
+        for (int c = 1; c <= 8; ++c) {
+            m.GalaxyBack[r][c] = CellBack::Normal;
+            m.Selected[r][c] = false;
+        }
     if (ShipQuadrantValid(st)) st.KnownGalaxy[st.QuadRow][st.QuadCol] = st.Galaxy[st.QuadRow][st.QuadCol];
     FillGalacticRecord(g);
     g.ui.RedrawGalaxy();
