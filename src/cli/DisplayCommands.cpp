@@ -15,13 +15,15 @@ namespace qv {
 namespace {
 
 const char* ColourName(int c) {
-    static const char* const names[16] = {"black", "dark blue", "green", "cyan",    "dark red", "dark magenta",
-                                          "dark yellow", "grey", "dark grey", "blue",    "light green", "light cyan",
-                                          "light red", "magenta", "yellow", "white"};
+    static const char* const names[16] = {
+        "black",     "dark blue", "green",       "cyan",       "dark red",  "dark magenta", "dark yellow", "grey",
+        "dark grey", "blue",      "light green", "light cyan", "light red", "magenta",      "yellow",      "white"};
     return c >= 0 && c < 16 ? names[c] : "?";
 }
 
-std::string Padded(const std::string& s, size_t width) { return s.size() >= width ? s : s + std::string(width - s.size(), ' '); }
+std::string Padded(const std::string& s, size_t width) {
+    return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+}
 
 void PrintStatus(Game& g, std::ostream& out) {
     FillStatusLights(g);

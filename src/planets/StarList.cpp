@@ -75,8 +75,10 @@ bool StarListAccept(Game& g, const std::string& entry) {
     const auto place = ReadStarEntry(entry);
     if (!place) return false;
     StarListModel& m = g.views.stars;
-    m.ChosenQuadrant = Trim(static_cast<long long>(place->quadRow)) + "," + Trim(static_cast<long long>(place->quadCol));
-    m.ChosenSector = Trim(static_cast<long long>(place->sectorRow)) + "," + Trim(static_cast<long long>(place->sectorCol));
+    m.ChosenQuadrant =
+        Trim(static_cast<long long>(place->quadRow)) + "," + Trim(static_cast<long long>(place->quadCol));
+    m.ChosenSector =
+        Trim(static_cast<long long>(place->sectorRow)) + "," + Trim(static_cast<long long>(place->sectorCol));
     m.Entries.clear();
     m.Open = false;
     g.ui.RepaintWindow(frmTargetCalculator);
@@ -102,10 +104,10 @@ std::string StarInfoText(Game& g, const std::string& entry) {
     if (slot == 0) return "";
     const SolarSystem& s = st.SolarSystems[slot][place->quadRow][place->quadCol];
     auto pair = [](int a, int b) { return Trim(static_cast<long long>(a)) + "," + Trim(static_cast<long long>(b)); };
-    return JoinLines({"System: " + TrimBlanks(s.Name), "", "Number of planets: " + Trim(static_cast<long long>(s.PlanetCount)),
-                      "", "Quadrant: " + pair(place->quadRow, place->quadCol) + "\tSector: " +
-                              pair(place->sectorRow, place->sectorCol),
-                      "", "Notes: ", TrimBlanks(s.Notes)});
+    return JoinLines(
+        {"System: " + TrimBlanks(s.Name), "", "Number of planets: " + Trim(static_cast<long long>(s.PlanetCount)), "",
+         "Quadrant: " + pair(place->quadRow, place->quadCol) + "\tSector: " + pair(place->sectorRow, place->sectorCol),
+         "", "Notes: ", TrimBlanks(s.Notes)});
 }
 
 void StarListInfo(Game& g, const std::string& entry) {

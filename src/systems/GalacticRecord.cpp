@@ -10,11 +10,17 @@ namespace {
 
 constexpr int kLightGreen = 10, kLightRed = 12, kYellow = 14, kLightCyan = 11, kRed = 4;
 
-bool OnGrid(int row, int col) { return row >= 1 && row <= 8 && col >= 1 && col <= 8; }
+bool OnGrid(int row, int col) {
+    return row >= 1 && row <= 8 && col >= 1 && col <= 8;
+}
 
-bool EnemyBaseExists(const GameState& st) { return st.EnemyBase[5] >= 0 && OnGrid(st.EnemyBase[1], st.EnemyBase[2]); }
+bool EnemyBaseExists(const GameState& st) {
+    return st.EnemyBase[5] >= 0 && OnGrid(st.EnemyBase[1], st.EnemyBase[2]);
+}
 
-bool ShipQuadrantValid(const GameState& st) { return OnGrid(st.QuadRow, st.QuadCol); }
+bool ShipQuadrantValid(const GameState& st) {
+    return OnGrid(st.QuadRow, st.QuadCol);
+}
 
 // How many of a quadrant's star systems the ship has visited.
 int VisitedSystems(const GameState& st, int row, int col) {

@@ -1,20 +1,30 @@
 #include "systems/Gauges.h"
 
 #include "core/Messages.h"
-#include "core/Windows.h"
 #include "core/Text.h"
+#include "core/Windows.h"
 #include "systems/Shields.h"
 #include "systems/SystemButtons.h"
 
 namespace qv {
 namespace {
 
-double Share(double part, double whole) { return whole > 0 ? part / whole : 0; }
-double Clamp01(double f) { return f < 0 ? 0 : (f > 1 ? 1 : f); }
-bool Practice(const GameState& st) { return st.MissionType == 3; }
-int TorpedoCapacity(const GameState& st) { return st.MaxTorpedoes + st.MaxTorpedoes2; }
+double Share(double part, double whole) {
+    return whole > 0 ? part / whole : 0;
+}
+double Clamp01(double f) {
+    return f < 0 ? 0 : (f > 1 ? 1 : f);
+}
+bool Practice(const GameState& st) {
+    return st.MissionType == 3;
+}
+int TorpedoCapacity(const GameState& st) {
+    return st.MaxTorpedoes + st.MaxTorpedoes2;
+}
 
-int SystemsReached(const GameState& st) { return st.ContactMission ? st.InhabitedFound : st.SystemsVisited; }
+int SystemsReached(const GameState& st) {
+    return st.ContactMission ? st.InhabitedFound : st.SystemsVisited;
+}
 
 // The figures line: current, maximum and the percent, a tab between them.
 std::string Figures(long long current, const std::string& max, double fraction) {
@@ -58,7 +68,9 @@ int GaugeLevelColour(double fraction) {
     return colours[m < 0 ? 0 : (m > 3 ? 3 : m)];
 }
 
-int GaugeLineTop(double fraction) { return static_cast<int>(Int(60 + (1 - Clamp01(fraction)) * 1380 + 0.5)); }
+int GaugeLineTop(double fraction) {
+    return static_cast<int>(Int(60 + (1 - Clamp01(fraction)) * 1380 + 0.5));
+}
 
 void FillGauges(Game& g) {
     const GameState& st = g.st;
@@ -100,7 +112,8 @@ void UpdateGauges(Game& g) {
     // The shield ring turns faster the weaker the shields are.
     int k = st.MaxShields / 1000;
     if (k < 1) k = 1;
-    g.views.scan.ShieldTimerInterval = st.Shields < 0 ? 0 : static_cast<int>(Int(st.Shields / static_cast<double>(k) + 0.5));
+    g.views.scan.ShieldTimerInterval =
+        st.Shields < 0 ? 0 : static_cast<int>(Int(st.Shields / static_cast<double>(k) + 0.5));
     GeneralReportModel& r = g.views.general;
     r.Energy.Value = Trim(static_cast<long long>(st.Energy));
     r.Shields.Value = Trim(static_cast<long long>(st.Shields));
@@ -127,11 +140,11 @@ std::string GaugeExplanation(const Game& g, int bar) {
                               "The black line indicates the minimum", "shields the computer has determined",
                               "you need this round."});
         case 2:
-            return JoinLines({"This gauge shows how many torpedos", kColours[0], kColours[1], kColours[2], "",
-                              kHeadings,
-                              Figures(st.Torpedoes + st.Torpedoes2, Trim(static_cast<long long>(TorpedoCapacity(st))), f),
-                              "", "The black line indicates the division",
-                              "between Class 1 and Class " + Trim(static_cast<long long>(st.TorpedoClass)) + " torpedos."});
+            return JoinLines(
+                {"This gauge shows how many torpedos", kColours[0], kColours[1], kColours[2], "", kHeadings,
+                 Figures(st.Torpedoes + st.Torpedoes2, Trim(static_cast<long long>(TorpedoCapacity(st))), f), "",
+                 "The black line indicates the division",
+                 "between Class 1 and Class " + Trim(static_cast<long long>(st.TorpedoClass)) + " torpedos."});
         case 3:
             if (practice)
                 return JoinLines({"This gauge shows how many solar", "systems you have explored relative to",
@@ -142,9 +155,10 @@ std::string GaugeExplanation(const Game& g, int bar) {
                               "The black line indicates the", "percentage of your mission completed."});
         case 4: {
             if (practice)
-                return JoinLines({"This gauge shows how many " + enemies, "you have killed or captured out of",
-                                  "all the " + enemies + " in the area.", "The color does not change.", "", kHeadings,
-                                  Figures(st.EnemyTotal - st.EnemiesLeft, Trim(static_cast<long long>(st.EnemyTotal)), f)});
+                return JoinLines(
+                    {"This gauge shows how many " + enemies, "you have killed or captured out of",
+                     "all the " + enemies + " in the area.", "The color does not change.", "", kHeadings,
+                     Figures(st.EnemyTotal - st.EnemiesLeft, Trim(static_cast<long long>(st.EnemyTotal)), f)});
             long long left = st.EnemiesLeft, total = st.KillTarget;
             if (st.MissionType == 2) {
                 left = st.SystemsTarget - SystemsReached(st);

@@ -15,8 +15,8 @@ std::string StarbaseInfoLine(const GameState& st) {
                Str(RoundEvenInt(static_cast<double>(st.StarbaseTable[b][3]) / st.StarbaseMaxEnergy * 100)) + "%";
     const bool enemyBaseHere = st.EnemyBase[1] == st.QuadRow && st.EnemyBase[2] == st.QuadCol && st.EnemyBase[5] >= 0;
     if (onGrid && enemyBaseHere && st.EnemyBaseMaxStrength > 0)
-        return "Starbase at" +
-               Str(RoundEvenInt(static_cast<double>(st.EnemyBase[5]) / st.EnemyBaseMaxStrength * 100)) + "%";
+        return "Starbase at" + Str(RoundEvenInt(static_cast<double>(st.EnemyBase[5]) / st.EnemyBaseMaxStrength * 100)) +
+               "%";
     return BattleOdds(st);
 }
 
@@ -32,7 +32,9 @@ void FillInfoStrip(Game& g) {
     if (st.AssimilatorCountdown <= 0) m.CountdownStart = 0;
 }
 
-void MinimizeGame(Game& g) { HideAllWindows(g); }
+void MinimizeGame(Game& g) {
+    HideAllWindows(g);
+}
 
 void RestoreMinimizedGame(Game& g) {
     for (int id = kWindowCount; id >= 1; --id) {
@@ -45,6 +47,8 @@ void RestoreMinimizedGame(Game& g) {
     g.ui.ShowWindow(frmCommands, false);
 }
 
-std::string MinimizedCaption(const GameState& st) { return st.PlayerName + " - " + st.GameTitle; }
+std::string MinimizedCaption(const GameState& st) {
+    return st.PlayerName + " - " + st.GameTitle;
+}
 
 }  // namespace qv

@@ -13,11 +13,17 @@ namespace {
 
 constexpr int kBlack = 0, kLightRed = 12, kYellow = 14;
 
-std::string N(long long v) { return Trim(v); }
+std::string N(long long v) {
+    return Trim(v);
+}
 
-bool OnGrid(int row, int col) { return row >= 1 && row <= 8 && col >= 1 && col <= 8; }
+bool OnGrid(int row, int col) {
+    return row >= 1 && row <= 8 && col >= 1 && col <= 8;
+}
 
-std::string Place(long long row, long long col) { return Trim(row) + " ," + Str(col); }
+std::string Place(long long row, long long col) {
+    return Trim(row) + " ," + Str(col);
+}
 
 int SystemsOut(const GameState& st) {
     int n = 0;
@@ -112,15 +118,18 @@ std::string UpgradeMarkText(const GameState& st, const std::string& code) {
     const int kind = UpgradeKind(code);
     if (kind == 0) return "";
     const std::string k = "(" + Trim(static_cast<long long>(st.UpgradeCounts[kind])) + ") ";
-    if (code == "EN") return k + "You have a" + Str(static_cast<long long>(st.MaxEnergy)) + " unit capacity for energy.";
-    if (code == "SH") return k + "You have a" + Str(static_cast<long long>(st.MaxShields)) + " unit capacity for shields.";
+    if (code == "EN")
+        return k + "You have a" + Str(static_cast<long long>(st.MaxEnergy)) + " unit capacity for energy.";
+    if (code == "SH")
+        return k + "You have a" + Str(static_cast<long long>(st.MaxShields)) + " unit capacity for shields.";
     if (code == "PT") {
         if (st.TorpedoClass < 2) return k + "You have no upgraded photon torpedos.";
         return k + "You have" + Str(static_cast<long long>(st.Torpedoes2)) + " Class " +
                Trim(static_cast<long long>(st.TorpedoClass)) + " photon torpedos.";
     }
     if (code == "TB") {
-        std::string t = k + "You can hold" + Str(static_cast<long long>(st.MaxTorpedoes) + st.MaxTorpedoes2) + " torpedos.";
+        std::string t =
+            k + "You can hold" + Str(static_cast<long long>(st.MaxTorpedoes) + st.MaxTorpedoes2) + " torpedos.";
         if (st.MaxTorpedoes2 > 0)
             t += kNewLine + "(" + Trim(static_cast<long long>(st.MaxTorpedoes2)) + " spaces are for Class " +
                  Trim(static_cast<long long>(st.TorpedoClass)) + " photons)";
@@ -150,7 +159,8 @@ void FillEnemyReport(Game& g) {
         const int row = st.QuadEnemies[s][1], col = st.QuadEnemies[s][2];
         if (st.QuadEnemyStrength[s] < 0 || !OnGrid(row, col)) continue;
         const std::string number = Trim(static_cast<long long>(m.Rows.size() + 1));
-        m.Rows.push_back({number, Place(row, col), N(st.QuadEnemyStrength[s]) + "%", EnemyStatus(st.QuadEnemyStrength[s])});
+        m.Rows.push_back(
+            {number, Place(row, col), N(st.QuadEnemyStrength[s]) + "%", EnemyStatus(st.QuadEnemyStrength[s])});
     }
 }
 
@@ -201,7 +211,8 @@ void FillStarbaseReport(Game& g) {
     const GameState& st = g.st;
     BaseReportModel& m = g.views.bases;
     auto percent = [](long long energy, long long full) {
-        return full > 0 ? Trim(RoundEvenInt(static_cast<double>(energy) / static_cast<double>(full) * 100)) + "%" : "--%";
+        return full > 0 ? Trim(RoundEvenInt(static_cast<double>(energy) / static_cast<double>(full) * 100)) + "%"
+                        : "--%";
     };
     for (int i = 1; i <= 3; ++i) {
         BaseReportRow& row = m.Rows[i];

@@ -70,7 +70,7 @@ std::string StatusLightCaption(const Game& g, int light) {
 }
 
 const char* StatusLightName(int light) {
-    static const char* const names[] = {"",         "pnlAttackBase",   "pnlZoraki", "pnlDamage",
+    static const char* const names[] = {"",          "pnlAttackBase",   "pnlZoraki", "pnlDamage",
                                         "pnlDocked", "pnlBaseCaptured", "pnlTimeLow"};
     return light >= 1 && light <= kStatusLights ? names[light] : "";
 }

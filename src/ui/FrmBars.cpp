@@ -14,8 +14,7 @@ const char* const kLineNames[] = {"linTotal", "linMinShields", "linClass1", "lin
 
 }  // namespace
 
-FrmBars::FrmBars(Game& g, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), g_(g) {
+FrmBars::FrmBars(Game& g, QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), g_(g) {
     setObjectName("frmBars");
     setFixedSize(TwSize(2190, 1635));
     auto* back = new QFrame(this);

@@ -1,8 +1,9 @@
 #include "ui/FrmGalaxy.h"
 
+#include <qdrawutil.h>
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include "core/Windows.h"
 #include "systems/GalacticRecord.h"
@@ -58,7 +59,9 @@ int FrmGalaxy::CellAt(const QPoint& p) const {
     return -1;
 }
 
-QString FrmGalaxy::CellText(int row, int col) const { return QString::fromStdString(g_.views.record.Code[row][col]); }
+QString FrmGalaxy::CellText(int row, int col) const {
+    return QString::fromStdString(g_.views.record.Code[row][col]);
+}
 
 QColor FrmGalaxy::CellColour(int row, int col) const {
     if (g_.views.record.Selected[row][col]) return palette().color(QPalette::Light);
@@ -69,7 +72,9 @@ QColor FrmGalaxy::CellColour(int row, int col) const {
     }
 }
 
-QColor FrmGalaxy::CodeColour(int row, int col) const { return PaletteColour(g_.views.record.CodeColour[row][col]); }
+QColor FrmGalaxy::CodeColour(int row, int col) const {
+    return PaletteColour(g_.views.record.CodeColour[row][col]);
+}
 
 void FrmGalaxy::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -13,8 +13,8 @@ constexpr int kRow = 255;
 
 void SetColour(QLabel* l, int colour) {
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour == 0 ? l->parentWidget()->palette().color(QPalette::WindowText)
-                                                 : PaletteColour(colour));
+    p.setColor(QPalette::WindowText,
+               colour == 0 ? l->parentWidget()->palette().color(QPalette::WindowText) : PaletteColour(colour));
     l->setPalette(p);
 }
 
@@ -80,7 +80,8 @@ void FrmGeneralReport::Refresh() {
     const GeneralReportModel& m = g_.views.general;
     lblCondition->setText(QString::fromStdString(m.Condition));
     QPalette cp = lblCondition->palette();
-    cp.setColor(QPalette::Window, m.Condition.empty() ? palette().color(QPalette::Button) : PaletteColour(m.ConditionBack));
+    cp.setColor(QPalette::Window,
+                m.Condition.empty() ? palette().color(QPalette::Button) : PaletteColour(m.ConditionBack));
     cp.setColor(QPalette::WindowText, PaletteColour(m.ConditionFore));
     lblCondition->setPalette(cp);
     fraMission->setTitle(QString::fromStdString(m.MissionCaption));
@@ -110,7 +111,8 @@ void FrmGeneralReport::Refresh() {
         l->setText(QString::fromStdString(u.Code));
         l->setVisible(u.Visible);
         const QColor fill = u.Fill < 0 ? palette().color(QPalette::Button) : PaletteColour(u.Fill);
-        l->setStyleSheet(QString("background: %1; border: 2px solid %2;").arg(fill.name(), PaletteColour(u.Border).name()));
+        l->setStyleSheet(
+            QString("background: %1; border: 2px solid %2;").arg(fill.name(), PaletteColour(u.Border).name()));
     }
 }
 

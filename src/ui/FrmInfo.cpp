@@ -44,8 +44,7 @@ void FrmMinimize::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-FrmInfo::FrmInfo(Game& g, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), g_(g) {
+FrmInfo::FrmInfo(Game& g, QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), g_(g) {
     setObjectName("frmInfo");
     setFixedSize(TwSize(kWidth, kHeight));
     setAutoFillBackground(true);

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kLightW = 1575, kLightH = 615;
 
-QColor Rgb(unsigned v) { return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF); }
+QColor Rgb(unsigned v) {
+    return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
 
 }  // namespace
 

@@ -9,12 +9,12 @@ namespace qv {
 
 struct Gauge {
     std::string Label;
-    double Fraction = 0;   // clamped to 0..1
-    int Percent = 0;       // whole part of fraction * 100 + 0.5
-    int Colour = 0;        // of the 16-colour palette
+    double Fraction = 0;  // clamped to 0..1
+    int Percent = 0;      // whole part of fraction * 100 + 0.5
+    int Colour = 0;       // of the 16-colour palette
     bool LineVisible = true;
     double LineFraction = 0;  // the level the line marks, clamped to 0..1
-    int LineTop = 1440;    // twips from the top of the bar
+    int LineTop = 1440;       // twips from the top of the bar
 };
 
 struct GaugesModel {

@@ -16,10 +16,10 @@ enum class RecordTab : uint8_t { Starbase, Zoraki, Stars, Off };
 
 struct RecordModel {
     CellBack GalaxyBack[9][9] = {};
-    std::string Code[9][9];          // "" for a quadrant never scanned
-    int CodeColour[9][9] = {};       // of the 16-colour palette
+    std::string Code[9][9];     // "" for a quadrant never scanned
+    int CodeColour[9][9] = {};  // of the 16-colour palette
     bool Sunken[9][9] = {};
-    bool Selected[9][9] = {};        // chosen for the target calculator
+    bool Selected[9][9] = {};  // chosen for the target calculator
     RecordTab Tab = RecordTab::Starbase;
     // The starbase alarm blinks while a starbase calls for help; each tick flips it.
     bool Blinking = false;

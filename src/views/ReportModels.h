@@ -17,19 +17,19 @@ struct ReportFigure {
 };
 
 struct UpgradeMark {
-    std::string Code;       // "EN", "SH", "PT", "TB", "SN" in the frame's order
-    int Kind = 0;           // 1..5 as the upgrade rules number them
-    int Fill = -1;          // palette colour, -1 the plain button colour
-    int Border = 0;         // black, dark grey once at the technology limit
+    std::string Code;  // "EN", "SH", "PT", "TB", "SN" in the frame's order
+    int Kind = 0;      // 1..5 as the upgrade rules number them
+    int Fill = -1;     // palette colour, -1 the plain button colour
+    int Border = 0;    // black, dark grey once at the technology limit
     bool Visible = false;
 };
 
 struct GeneralReportModel {
     std::string Condition;
     int ConditionBack = 2, ConditionFore = 15;
-    int MissionFrame = 0;              // the frame of the mission type shown, 0..3
+    int MissionFrame = 0;  // the frame of the mission type shown, 0..3
     std::string MissionCaption;
-    std::vector<ReportFigure> Mission; // the shown frame's figures, top to bottom
+    std::vector<ReportFigure> Mission;  // the shown frame's figures, top to bottom
     ReportFigure Skill{"Skill Level:", "", 0}, Rating{"Rating:", "", 0};
     ReportFigure Energy{"Energy:", "", 0}, Shields{"Shields:", "", 0}, TotalEnergy{"Total Energy:", "", 0};
     ReportFigure Torpedoes{"Torpedoes:", "", 0}, Probes{"Probes:", "", 0}, SystemsOut{"Systems Out:", "", 0};
@@ -50,9 +50,9 @@ struct EnemyReportModel {
 };
 
 struct BaseReportRow {
-    std::string Caption;   // " 1", " 2", " 3", " Z"
+    std::string Caption;  // " 1", " 2", " 3", " Z"
     bool Visible = false;
-    bool Known = false;    // unknown rows show "***  UNKNOWN  ***" instead of the figures
+    bool Known = false;  // unknown rows show "***  UNKNOWN  ***" instead of the figures
     std::string Quadrant = "- , -", Strength = "--%", Status = "--------";
 };
 
@@ -61,9 +61,9 @@ struct BaseReportModel {
 };
 
 struct StarListModel {
-    bool Open = false;                  // the window stands open
-    bool Alphabetical = true;           // "Sort Al&phabetically", else "Sort by &Location"
-    std::vector<std::string> Entries;   // as listed, in the order shown
+    bool Open = false;                 // the window stands open
+    bool Alphabetical = true;          // "Sort Al&phabetically", else "Sort by &Location"
+    std::vector<std::string> Entries;  // as listed, in the order shown
     // The destination the player accepted, for the target calculator's boxes.
     std::string ChosenQuadrant, ChosenSector;
 };

@@ -1,12 +1,13 @@
 // The status lights, the gauges and the galactic record as the player reads them:
 // colours on and off, fills at their bounds, the codes of the enemy starbase, the
 // blink that runs only while it has something to show.
+#include "systems/Displays.h"
+
 #include <gtest/gtest.h>
 
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "support/ShipFixture.h"
-#include "systems/Displays.h"
 #include "systems/GalacticRecord.h"
 #include "systems/Gauges.h"
 #include "systems/StatusPanel.h"
@@ -31,15 +32,14 @@ TEST_P(LightColourTest, BackAndCaptionColours) {
     EXPECT_EQ(got.fore, c.fore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lights, LightColourTest,
-                         ::testing::Values(LightCase{1, true, 0xFF0000, 0xFFFFFF}, LightCase{1, false, 0x800000, 0xC0C0C0},
-                                           LightCase{2, true, 0xFF0000, 0xFFFFFF}, LightCase{3, false, 0x800000, 0xC0C0C0},
-                                           LightCase{4, true, 0x00C000, 0xFFFFFF}, LightCase{4, false, 0x004000, 0xC0C0C0},
-                                           LightCase{5, true, 0x00C000, 0xFFFFFF}, LightCase{5, false, 0x004000, 0xC0C0C0},
-                                           LightCase{6, true, 0xFF0000, 0xFFFFFF}, LightCase{6, false, 0x800000, 0xC0C0C0}),
-                         [](const auto& info) {
-                             return "Light" + std::to_string(info.param.light) + (info.param.on ? "On" : "Off");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Lights, LightColourTest,
+    ::testing::Values(LightCase{1, true, 0xFF0000, 0xFFFFFF}, LightCase{1, false, 0x800000, 0xC0C0C0},
+                      LightCase{2, true, 0xFF0000, 0xFFFFFF}, LightCase{3, false, 0x800000, 0xC0C0C0},
+                      LightCase{4, true, 0x00C000, 0xFFFFFF}, LightCase{4, false, 0x004000, 0xC0C0C0},
+                      LightCase{5, true, 0x00C000, 0xFFFFFF}, LightCase{5, false, 0x004000, 0xC0C0C0},
+                      LightCase{6, true, 0xFF0000, 0xFFFFFF}, LightCase{6, false, 0x800000, 0xC0C0C0}),
+    [](const auto& info) { return "Light" + std::to_string(info.param.light) + (info.param.on ? "On" : "Off"); });
 
 class StatusPanelTest : public ShipTest {
 protected:
@@ -136,7 +136,8 @@ TEST_F(StatusPanelTest, ClickingALightOpensItsReport) {
     StatusLightClick(g, 4);
     StatusLightClick(g, 5);
     StatusLightClick(g, 6);
-    EXPECT_EQ(shell.shownWindows, (std::vector<int>{frmBaseReport, frmZorakiReport, frmDamageReport, frmGeneralReport}));
+    EXPECT_EQ(shell.shownWindows,
+              (std::vector<int>{frmBaseReport, frmZorakiReport, frmDamageReport, frmGeneralReport}));
 }
 
 struct ColourCase {
@@ -147,7 +148,9 @@ struct ColourCase {
 
 class GaugeColourTest : public ::testing::TestWithParam<ColourCase> {};
 
-TEST_P(GaugeColourTest, LevelColour) { EXPECT_EQ(GaugeLevelColour(GetParam().fraction), GetParam().colour); }
+TEST_P(GaugeColourTest, LevelColour) {
+    EXPECT_EQ(GaugeLevelColour(GetParam().fraction), GetParam().colour);
+}
 
 INSTANTIATE_TEST_SUITE_P(Levels, GaugeColourTest,
                          ::testing::Values(ColourCase{"Empty", 0.0, 0}, ColourCase{"AHair", 0.0001, 12},

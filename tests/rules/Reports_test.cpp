@@ -1,12 +1,13 @@
 // The general, enemy and starbase reports and the star list as the player reads
 // them: the status words at their thresholds, bases unknown until seen, the star
 // list's padding, its two orders and the entries read back.
+#include "systems/Reports.h"
+
 #include <gtest/gtest.h>
 
 #include "core/Text.h"
 #include "planets/StarList.h"
 #include "support/ShipFixture.h"
-#include "systems/Reports.h"
 
 namespace qv {
 namespace {
@@ -20,11 +21,14 @@ struct EnemyCase {
 
 class EnemyStatusTest : public ::testing::TestWithParam<EnemyCase> {};
 
-TEST_P(EnemyStatusTest, Word) { EXPECT_EQ(EnemyStatus(GetParam().strength), GetParam().status); }
+TEST_P(EnemyStatusTest, Word) {
+    EXPECT_EQ(EnemyStatus(GetParam().strength), GetParam().status);
+}
 
 INSTANTIATE_TEST_SUITE_P(Strengths, EnemyStatusTest,
-                         ::testing::Values(EnemyCase{0, "CAPTURED"}, EnemyCase{1, "DISABLED"}, EnemyCase{19, "DISABLED"},
-                                           EnemyCase{20, "HOSTILE"}, EnemyCase{250, "HOSTILE"}),
+                         ::testing::Values(EnemyCase{0, "CAPTURED"}, EnemyCase{1, "DISABLED"},
+                                           EnemyCase{19, "DISABLED"}, EnemyCase{20, "HOSTILE"},
+                                           EnemyCase{250, "HOSTILE"}),
                          [](const auto& info) { return "Strength" + std::to_string(info.param.strength); });
 
 class ReportsTest : public ShipTest {
@@ -212,7 +216,8 @@ TEST_F(ReportsTest, UpgradeMarkTexts) {
     st.Torpedoes2 = 4;
     st.MaxTorpedoes2 = 10;
     EXPECT_EQ(UpgradeMarkText(st, "PT"), "(0) You have 4 Class 2 photon torpedos.");
-    EXPECT_EQ(UpgradeMarkText(st, "TB"), "(0) You can hold 40 torpedos." + kNewLine + "(10 spaces are for Class 2 photons)");
+    EXPECT_EQ(UpgradeMarkText(st, "TB"),
+              "(0) You can hold 40 torpedos." + kNewLine + "(10 spaces are for Class 2 photons)");
     st.SensorRange = 3;
     EXPECT_EQ(UpgradeMarkText(st, "SN"), "(0) You have Sensor Class 3.");
 }
@@ -285,8 +290,9 @@ TEST_F(StarListTest, InfoLooksTheSystemUpInItsOwnQuadrant) {
     PlaceShip(7, 7, 1, 1);
     StarListInfo(g, entry);
     ASSERT_EQ(shell.messages.size(), 1u);
-    EXPECT_EQ(shell.messages[0].text, JoinLines({"System: Zeta", "", "Number of planets: 3", "",
-                                                 "Quadrant: 4,4     Sector: 2,3", "", "Notes: ", "friendly"}));  // the box turns a tab into five blanks
+    EXPECT_EQ(shell.messages[0].text,
+              JoinLines({"System: Zeta", "", "Number of planets: 3", "", "Quadrant: 4,4     Sector: 2,3", "",
+                         "Notes: ", "friendly"}));  // the box turns a tab into five blanks
     EXPECT_EQ(g.st.QuadRow, 7);
 }
 

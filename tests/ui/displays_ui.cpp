@@ -9,8 +9,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/UiProgram.h"
-
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "mission/MenuRules.h"
@@ -32,6 +30,7 @@
 #include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/Twips.h"
+#include "ui/UiProgram.h"
 
 using namespace qv;
 using namespace qv::ui;
@@ -101,7 +100,8 @@ private slots:
         QCOMPARE(General()->windowTitle(), QString("General Status Report"));
         QCOMPARE(Win<QWidget>(frmZorakiReport)->windowTitle(), QString("Zoraki Status"));
         QCOMPARE(Win<QWidget>(frmBaseReport)->windowTitle(), QString("Starbase Status"));
-        for (const char* name : {"pnlAttackBase", "pnlZoraki", "pnlDamage", "pnlDocked", "pnlBaseCaptured", "pnlTimeLow"})
+        for (const char* name :
+             {"pnlAttackBase", "pnlZoraki", "pnlDamage", "pnlDocked", "pnlBaseCaptured", "pnlTimeLow"})
             QVERIFY2(Status()->findChild<QLabel*>(name), name);
         for (const char* name : {"lblStarbase", "lnSkarridTimer", "cmdClose", "cmdMinimize", "cmdMaximize"})
             QVERIFY2(Win<QWidget>(frmInfo)->findChild<QWidget*>(name), name);
@@ -126,7 +126,8 @@ private slots:
         st.Galaxy[4][5] = 2;
         QCOMPARE(NavigateAccept(*game, "1", "1", 10), NavResult::Moved);
         QCOMPARE(General()->lblQ->text(), QString("%1,%2").arg(st.QuadRow).arg(st.QuadCol));
-        QCOMPARE(Galaxy()->CellText(st.QuadRow, st.QuadCol), QString::fromStdString(Padded3(st.Galaxy[st.QuadRow][st.QuadCol])));
+        QCOMPARE(Galaxy()->CellText(st.QuadRow, st.QuadCol),
+                 QString::fromStdString(Padded3(st.Galaxy[st.QuadRow][st.QuadCol])));
         QCOMPARE(General()->lblEnergy->text(), QString::number(st.Energy));
     }
 
