@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/Text.h"
 #include "planets/StarList.h"
 #include "support/ShipFixture.h"
@@ -248,17 +250,35 @@ TEST_F(StarListTest, ShortNamesArePaddedByEight) {
     EXPECT_EQ(g.views.stars.Entries[1], "Abcdefgh        \t 4 , 4\t 2 , 3\t2.50");
 }
 
-TEST_F(StarListTest, SortOrders) {
-    AddStarSystem(2, 3, "Zeta");
-    AddStarSystem(5, 6, "alpha");
-    Visit(1, 1);
-    Visit(2, 1);
-    SetStarListOrder(g, true);
-    ASSERT_EQ(g.views.stars.Entries.size(), 2u);
-    EXPECT_EQ(g.views.stars.Entries[0].substr(0, 5), "alpha");
-    SetStarListOrder(g, false);
-    EXPECT_EQ(g.views.stars.Entries[0].substr(0, 4), "Zeta");
+struct SortCase {
+    const char* name;
+    bool alphabetical;
+    std::vector<std::string> expected;  // the names, in the order listed
+};
+
+class StarListSortTest : public ShipTest, public ::testing::WithParamInterface<SortCase> {};
+
+// Three systems in quadrant (4,4) and one in (2,1); "Mira" has notes.
+TEST_P(StarListSortTest, Order) {
+    AddStarSystem(2, 3, "zeta");
+    AddStarSystem(5, 6, "Alpha");
+    AddStarSystem(7, 7, "Mira");
+    g.st.SolarSystems[3][4][4].Notes = "ringed";
+    PlaceShip(2, 1, 4, 4);
+    g.st.QuadStars = 0;  // the new quadrant's systems count from slot 1
+    AddStarSystem(1, 1, "beta");
+    for (auto [r, c, n] : {std::tuple{4, 4, 3}, std::tuple{2, 1, 1}})
+        for (int s = 1; s <= n; ++s) g.st.SolarSystems[s][r][c].Visited = 1;
+    SetStarListOrder(g, GetParam().alphabetical);
+    std::vector<std::string> names;
+    for (const std::string& e : g.views.stars.Entries) names.push_back(TrimBlanks(e.substr(0, e.find('\t'))));
+    EXPECT_EQ(names, GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, StarListSortTest,
+                         ::testing::Values(SortCase{"Alphabetically", true, {"* Mira", "Alpha", "beta", "zeta"}},
+                                           SortCase{"ByLocation", false, {"beta", "zeta", "Alpha", "* Mira"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StarListTest, ShowStarsListsUnvisitedSystems) {
     AddStarSystem(2, 3, "Zeta");
