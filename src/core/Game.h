@@ -23,7 +23,8 @@ struct Game;
 struct RulesAbove {
     std::function<void(Game&)> EndOfTurn;
     std::function<void(Game&)> ScanCycle;
-    // Every refresh of the status lights runs the enemy starbase's check.
+    // The enemy starbase's check (disabled, captured, recaptured), which every
+    // refresh of the status lights runs.
     std::function<void(Game&)> CheckEnemyBase;
 };
 

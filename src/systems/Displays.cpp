@@ -26,7 +26,10 @@ void RefreshDisplays(Game& g) {
     RefreshStarbaseReport(g);
     RefreshEnemyReport(g);
     RefreshDamageReport(g);
-    UpdateStatusPanel(g);
+    // The lights follow too; their full refresh, with the enemy starbase's check,
+    // is left to the rules that change what the lights watch.
+    FillStatusLights(g);
+    g.ui.RepaintWindow(frmStatus);
     UpdateGauges(g);
 }
 

@@ -20,7 +20,8 @@ void RepaintStarbaseReport(Game& g);
 void RepaintCommandButtons(Game& g);
 
 // The displays an end of turn brings up to date: the damage colours, the galactic
-// record, the reports, the damage report, the status lights and the gauges.
+// record, the reports, the damage report, the status lights (as the state has
+// them) and the gauges.
 void RefreshDisplays(Game& g);
 // At the end of a completed turn: the information strip, and the galactic record's
 // blink on while a starbase calls for help.

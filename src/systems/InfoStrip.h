@@ -1,7 +1,6 @@
-// The information strip at the top right: the starbase line (the state of the
-// quadrant's starbase, or the odds of a fight where there is none), the debug
-// mode's countdown line to the assimilating race, and the quit and minimize
-// buttons of the game as a whole.
+// The information strip at the top right: the debug mode's countdown line to the
+// assimilating race (the starbase line is the starbase events' own), and the
+// minimize button of the game as a whole.
 #pragma once
 
 #include <string>
@@ -10,9 +9,6 @@
 
 namespace qv {
 
-// "Starbase at NN%" for the quadrant's friendly starbase, else for the enemy
-// starbase when it is here, else the odds word.
-std::string StarbaseInfoLine(const GameState& st);
 // The countdown line's visibility and length into the strip's model.
 void FillInfoStrip(Game& g);
 

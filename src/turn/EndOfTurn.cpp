@@ -131,6 +131,7 @@ void EndOfTurn(Game& g) {
     AdvanceTechnology(g);
     AssimilatorTurn(g);
     Recount(g);
+    UpdateCondition(g);
     SRS(g);
     RefreshDisplays(g);
     if (!st.GameInProgress) return;

@@ -1,17 +1,21 @@
-// What the information strip shows: its starbase line (the nearest starbase's state,
-// the odds of battle, or the file work under way) and, in debug mode, the countdown
-// line whose length is the share of days left before the assimilating race arrives.
+// What the information strip shows: the starbase line (the quadrant's starbase
+// strength, or the odds of a fight when there is none) and the countdown line that
+// shortens as the assimilating race draws nearer.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qv {
 
 struct InfoModel {
-    std::string StarbaseLine;
+    std::string StarbaseLine;  // lblStarbase
+    // The countdown the assimilating race was summoned with; the countdown line
+    // stands at (days still to come / this) of the starbase label's width.
+    int16_t CountdownStart = 0;
+    // The line shows in debug mode only; its share of the label's width.
     bool CountdownVisible = false;
-    double CountdownFraction = 1.0;  // of the label's width
-    int CountdownStart = 0;          // the countdown's first value, for the proportion
+    double CountdownFraction = 1.0;
 };
 
 }  // namespace qv
