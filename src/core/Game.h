@@ -23,6 +23,8 @@ struct Game;
 struct RulesAbove {
     std::function<void(Game&)> EndOfTurn;
     std::function<void(Game&)> ScanCycle;
+    // Closes the gaps in the ship's quadrant's lists (a ship docked or left).
+    std::function<void(Game&)> CompactQuadrantLists;
 };
 
 struct Game {

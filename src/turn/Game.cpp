@@ -10,6 +10,7 @@ namespace qv {
 Game::Game(Shell& shell, uint32_t seed) : rng(seed), ui(shell) {
     above.EndOfTurn = [](Game& g) { EndOfTurn(g); };
     above.ScanCycle = [](Game& g) { SRS(g); };
+    above.CompactQuadrantLists = [](Game& g) { CompactQuadrantLists(g); };
 }
 
 }  // namespace qv

@@ -45,6 +45,9 @@ public:
     int ShowWaitMessage(bool show, const std::string& text) override;
     void WaitForMessageWindow() override;
 
+    // How long one repaint of the scan view holds the picture.
+    static constexpr int kScanRepaintMs = 10;
+
 private:
     Game* g_ = nullptr;
     std::array<QWidget*, kWindowCount + 1> windows_{};

@@ -30,7 +30,10 @@ TEST_F(MovementTest, CourseOneWarpOneCrossesIntoTheNextQuadrant) {
     EXPECT_EQ(Ship(), (Where{4, 5, 4, 4}));
     EXPECT_EQ(g.st.Energy, 3000 - 18);
     EXPECT_FLOAT_EQ(g.st.DaysLeft, 29.68f);
-    EXPECT_FLOAT_EQ(g.st.WarpFactor, 1.0f);
+    // The move at warp 1 made the ship harder to hit in the new quadrant's entry
+    // attack, which used the warp factor up.
+    EXPECT_FLOAT_EQ(g.st.EvadeChance, 0.5f);
+    EXPECT_FLOAT_EQ(g.st.WarpFactor, 0.0f);
     auto expected = NavigationLines("1", "1");
     expected.push_back("");
     expected.push_back("Entering quadrant 4 , 5  Sector 4 , 4");
@@ -110,7 +113,7 @@ TEST_F(MovementTest, ReachingTheLastRowIsAllowed) {
 
 TEST_F(MovementTest, LandingOnAnEnemyBacksOffOneSector) {
     PlaceShip(4, 4, 4, 2);
-    AddEnemy(4, 6);
+    AddEnemy(4, 6, 0);  // captured: it neither fires nor moves off the sector
     NavigateAccept(g, "1", "0.5", 8);
     EXPECT_EQ(Ship(), (Where{4, 4, 4, 5}));
     EXPECT_EQ(g.st.Energy, 3000 - 14);
@@ -279,10 +282,13 @@ TEST_P(EnemyBaseGreetingTest, EnemyStarbaseGreetsByItsState) {
     for (const auto& t : texts) EXPECT_EQ(TimesLogged(t), t == b.text ? 1 : 0) << t;
 }
 
-// A quarter of the enemy starbase's full 5000 is 1250.
+// A quarter of the enemy starbase's full 5000 is 1250. The greeting comes after the
+// entry attack, in which the starbase's shot at the ship, seven sectors off, costs
+// it 328 to 400: from 1700 it still threatens, from 1500 it has fallen silent.
 INSTANTIATE_TEST_SUITE_P(Greetings, EnemyBaseGreetingTest,
                          ::testing::Values(BaseGreeting{5000, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
-                                           BaseGreeting{1251, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
+                                           BaseGreeting{1700, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
+                                           BaseGreeting{1500, false, ""},
                                            BaseGreeting{1250, false, ""},
                                            BaseGreeting{100, true, "The Zoraki Starbase welcomes you to its quadrant."}));
 
