@@ -17,6 +17,7 @@ struct Evade {
     float warp;
     float chance;
 };
+void PrintTo(const Evade& c, std::ostream* os) { *os << c.name; }
 
 class EvadeTest : public EnemyTurnTest, public ::testing::WithParamInterface<Evade> {};
 
@@ -65,6 +66,7 @@ struct Shot {
     bool cloaked;
     const char* line;
 };
+void PrintTo(const Shot& c, std::ostream* os) { *os << c.name; }
 
 class ShotTest : public EnemyTurnTest, public ::testing::WithParamInterface<Shot> {};
 
@@ -113,6 +115,7 @@ struct Miss {
     bool scannersDamaged;
     const char* line;
 };
+void PrintTo(const Miss& c, std::ostream* os) { *os << c.name; }
 
 class MissTest : public EnemyTurnTest, public ::testing::WithParamInterface<Miss> {};
 
@@ -156,6 +159,7 @@ struct Firer {
     int strength;
     bool fires;
 };
+void PrintTo(const Firer& c, std::ostream* os) { *os << c.name; }
 
 class FirerTest : public EnemyTurnTest, public ::testing::WithParamInterface<Firer> {};
 
@@ -324,6 +328,7 @@ struct CapturedBase {
     int onBase;   // shots on the enemy starbase
     int anyShot;  // every shot's line, on whatever target
 };
+void PrintTo(const CapturedBase& c, std::ostream* os) { *os << c.name; }
 
 class CapturedBaseTest : public EnemyTurnTest, public ::testing::WithParamInterface<CapturedBase> {};
 
@@ -358,6 +363,7 @@ struct Totals {
     const char* name;
     int enemies;
 };
+void PrintTo(const Totals& c, std::ostream* os) { *os << c.name; }
 
 class TotalsTest : public EnemyTurnTest, public ::testing::WithParamInterface<Totals> {};
 
@@ -406,6 +412,7 @@ struct Hull {
     bool lost;
     bool outer;
 };
+void PrintTo(const Hull& c, std::ostream* os) { *os << c.name; }
 
 class HullTest : public EnemyTurnTest, public ::testing::WithParamInterface<Hull> {};
 
@@ -502,6 +509,7 @@ struct Siege {
     bool falls;
     int notSaved;  // fell after calling for help
 };
+void PrintTo(const Siege& c, std::ostream* os) { *os << c.name; }
 
 class SiegeTest : public EnemyTurnTest, public ::testing::WithParamInterface<Siege> {};
 

@@ -21,6 +21,7 @@ struct Steps {
     int strength;
     int most;  // the largest number of steps ever made
 };
+void PrintTo(const Steps& c, std::ostream* os) { *os << c.name; }
 
 class StepsTest : public EnemyTurnTest, public ::testing::WithParamInterface<Steps> {};
 
@@ -154,6 +155,7 @@ struct Dock {
     bool captured;
     bool docks;
 };
+void PrintTo(const Dock& c, std::ostream* os) { *os << c.name; }
 
 class DockTest : public EnemyTurnTest, public ::testing::WithParamInterface<Dock> {};
 
@@ -467,6 +469,7 @@ struct Edge {
     int dRow, dCol;   // where the neighbour with ships lies
     int pinRow, pinCol;  // the edge they come in on (0: not pinned)
 };
+void PrintTo(const Edge& c, std::ostream* os) { *os << c.name; }
 
 class ArrivalTest : public EnemyTurnTest, public ::testing::WithParamInterface<Edge> {};
 
@@ -612,6 +615,7 @@ struct Guns {
     int32_t energy;
     bool fires;
 };
+void PrintTo(const Guns& c, std::ostream* os) { *os << c.name; }
 
 class StarbaseGunsTest : public EnemyTurnTest, public ::testing::WithParamInterface<Guns> {};
 
@@ -659,6 +663,7 @@ struct Outcome {
     const char* word;  // the line's ending
     int killTarget;    // after the shot, from 10
 };
+void PrintTo(const Outcome& c, std::ostream* os) { *os << c.name; }
 
 class StarbaseShotTest : public EnemyTurnTest, public ::testing::WithParamInterface<Outcome> {};
 
@@ -762,6 +767,7 @@ struct BaseGun {
     int32_t strength;
     bool fires;
 };
+void PrintTo(const BaseGun& c, std::ostream* os) { *os << c.name; }
 
 class EnemyBaseGunTest : public EnemyTurnTest, public ::testing::WithParamInterface<BaseGun> {};
 
