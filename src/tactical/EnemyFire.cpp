@@ -75,8 +75,8 @@ std::string ApproximateLocation(Game& g, const Attacker& a) {
     if (st.SensorRange == 0) throw RunError(kErrDivisionByZero, "no sensor range");
     const double e1 = static_cast<double>(Int(g.rng.Next() * 2 - 0.5));
     const double e2 = static_cast<double>(Int(g.rng.Next() * 2 - 0.5));
-    return "\tApproximate location from vector computation:" + StrInt(RoundEvenInt(a.row + e1 / st.SensorRange)) +
-           " ," + StrInt(RoundEvenInt(a.col + e2 / st.SensorRange));
+    return "\tApproximate location from vector computation:" + Str(RoundEvenInt(a.row + e1 / st.SensorRange)) +
+           " ," + Str(RoundEvenInt(a.col + e2 / st.SensorRange));
 }
 
 // A starbase's shields soak up the hit at the cost of its energy, scaled by skill.
@@ -90,7 +90,7 @@ void HitStarbase(Game& g, Target t, const std::string& text, long long hit) {
         if (st.EnemyBase[5] < 0) DestroyEnemyBase(g);
     } else {
         const int b = st.QuadStarbase;
-        PrintOutput(g, text + "on starbase" + StrInt(b) + " **");
+        PrintOutput(g, text + "on starbase" + Str(b) + " **");
         Refreshes(g, 1);
         st.StarbaseTable[b][3] = static_cast<int32_t>(RoundEvenInt(st.StarbaseTable[b][3] - loss));
         if (st.StarbaseTable[b][3] < 0) DestroyStarbase(g);
@@ -121,7 +121,7 @@ bool Fire(Game& g, const Attacker& a, long long& total) {
     const long long hit = Int(((10 - d) * (10 - d) + 10) * (a.strength / scale));
     ShotAnimation(g, a, t, row, col);
 
-    const std::string text = "**" + StrInt(hit) + " unit hit ";
+    const std::string text = "**" + Str(hit) + " unit hit ";
     if (t != Target::Ship) {
         HitStarbase(g, t, text, hit);
         return true;
@@ -130,7 +130,7 @@ bool Fire(Game& g, const Attacker& a, long long& total) {
         PrintOutput(g, text + " from cloaked vessel **");
         if (st.SystemDamage[8] <= 0) PrintOutput(g, ApproximateLocation(g, a));
     } else {
-        PrintOutput(g, text + "from sector" + StrInt(a.row) + " ," + StrInt(a.col) + " **");
+        PrintOutput(g, text + "from sector" + Str(a.row) + " ," + Str(a.col) + " **");
     }
     total += hit;
     TakeHit(g, static_cast<int>(hit));
@@ -220,7 +220,7 @@ void HitShip(Game& g) {
         });
     if (stop) return;
     InTurn(g, [&] {
-        if (st.Galaxy[st.QuadRow][st.QuadCol] >= 200 && total > 0) PrintOutput(g, "Total unit hit =" + StrInt(total));
+        if (st.Galaxy[st.QuadRow][st.QuadCol] >= 200 && total > 0) PrintOutput(g, "Total unit hit =" + Str(total));
     });
     InTurn(g, [&] {
         if (total > 0 && static_cast<double>(total) / 5 > st.Energy && st.Shields < 1) {
@@ -237,7 +237,7 @@ void HitShip(Game& g) {
         if (total <= 0) return;
         RepaintGauges(g);
         ShowStarbaseInfo(g);
-        PrintOutput(g, "* Shields down to" + StrInt(st.Shields) + " units *");
+        PrintOutput(g, "* Shields down to" + Str(st.Shields) + " units *");
     });
     InTurn(g, [&] { Movem(g); });
     if (st.GameInProgress == 0) return;

@@ -39,8 +39,6 @@ int SectorDistance(int row1, int col1, int row2, int col2) {
 
 int RandomStep(Game& g) { return static_cast<int>(Int(g.rng.Next() * 3 - 1)); }
 
-std::string StrInt(long long n) { return Str(n); }
-
-std::string InSector(int row, int col) { return "in sector" + StrInt(row) + " ," + StrInt(col); }
+std::string InSector(int row, int col) { return "in sector" + Str(row) + " ," + Str(col); }
 
 }  // namespace qv

@@ -28,8 +28,6 @@ int SectorDistance(int row1, int col1, int row2, int col2);
 inline int Sgn(long long v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 // Int(r * 3 - 1): a random step of -1, 0 or +1.
 int RandomStep(Game& g);
-// A number in the blank-led form of the game's texts.
-std::string StrInt(long long n);
 // " in sector 3 , 4" style: "in sector" + Str(row) + " ," + Str(col).
 std::string InSector(int row, int col);
 

@@ -126,11 +126,11 @@ bool EnemyStarbaseFiresAtShip(Game& g) {
     RepaintScan(g);
     ShowStarbaseInfo(g);
     if (hit > 0) {
-        PrintOutput(g, "**" + StrInt(hit) + " unit hit from " + st.EnemyName + " Starbase **");
+        PrintOutput(g, "**" + Str(hit) + " unit hit from " + st.EnemyName + " Starbase **");
         TakeHit(g, static_cast<int>(hit));
         Refreshes(g, 1);
         if (st.GameInProgress == 0 || !HullHolds(g, hit)) return false;
-        PrintOutput(g, "* Shields down to" + StrInt(st.Shields) + " units *");
+        PrintOutput(g, "* Shields down to" + Str(st.Shields) + " units *");
     }
     UpdateCondition(g);
     g.ui.RedrawGalaxy();
