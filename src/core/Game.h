@@ -25,6 +25,9 @@ struct RulesAbove {
     std::function<void(Game&)> ScanCycle;
     // Closes the gaps in the ship's quadrant's lists (a ship docked or left).
     std::function<void(Game&)> CompactQuadrantLists;
+    // The enemy starbase's check (disabled, captured, recaptured), which every
+    // refresh of the status lights runs.
+    std::function<void(Game&)> CheckEnemyBase;
 };
 
 struct Game {

@@ -29,7 +29,11 @@ protected:
 TEST_F(MovementTest, CourseOneWarpOneCrossesIntoTheNextQuadrant) {
     EXPECT_EQ(NavigateAccept(g, "1", "1", 8), NavResult::Moved);
     EXPECT_EQ(Ship(), (Where{4, 5, 4, 4}));
-    EXPECT_EQ(g.st.Energy, 3000 - 18);
+    // The move costs 18. The entry attack hands the shields to the computer, which
+    // lowers them into the reserve in the empty quadrant.
+    EXPECT_EQ(g.st.Energy, 3000 - 18 + 500);
+    EXPECT_EQ(g.st.Shields, 0);
+    EXPECT_TRUE(Logged("Shields have been lowered by the computer."));
     EXPECT_FLOAT_EQ(g.st.DaysLeft, 29.68f);
     // The move at warp 1 made the ship harder to hit in the new quadrant's entry
     // attack, which used the warp factor up.
@@ -56,12 +60,14 @@ void PrintTo(const Jump& c, std::ostream* os) { *os << "course " << c.course << 
 
 class JumpTest : public MovementTest, public ::testing::WithParamInterface<Jump> {};
 
-// From quadrant (4,4) sector (4,4), galaxy row and column 28.
+// From quadrant (4,4) sector (4,4), galaxy row and column 28. The shields go down
+// into the reserve after every move (no enemies about), so the energy the move
+// cost is what the ship's energy and shields together lost.
 TEST_P(JumpTest, EndsWhereTheCourseAndDistanceSay) {
     const Jump& j = GetParam();
     ASSERT_EQ(NavigateAccept(g, j.course, j.warp, 8), NavResult::Moved);
     EXPECT_EQ(Ship(), (Where{j.qr, j.qc, j.sr, j.sc}));
-    EXPECT_EQ(g.st.Energy, j.energy);
+    EXPECT_EQ(g.st.Energy + g.st.Shields, j.energy + 500);
     EXPECT_FLOAT_EQ(g.st.DaysLeft, j.days);
 }
 
@@ -123,7 +129,7 @@ TEST_F(MovementTest, LandingOnAnEnemyBacksOffOneSector) {
     AddEnemy(4, 6, 0);  // captured: it neither fires nor moves off the sector
     NavigateAccept(g, "1", "0.5", 8);
     EXPECT_EQ(Ship(), (Where{4, 4, 4, 5}));
-    EXPECT_EQ(g.st.Energy, 3000 - 14);
+    EXPECT_EQ(g.st.Energy + g.st.Shields, 3000 - 14 + 500);
     auto expected = NavigationLines("1", "0.5");
     expected.insert(expected.end(), {"", "Engine shutdown at 4 , 5 due to bad navigation.", "Entering sector 4 , 5"});
     EXPECT_EQ(FirstLines(8), expected);
@@ -182,11 +188,11 @@ struct DockCase {
     int baseRow, baseCol;
     std::deque<int> answers;
     bool asked;
-    int16_t requested;
+    int16_t docked;  // the times the ship docked
+    const char* name;
 };
-// Names the case in test listings.
-void PrintTo(const DockCase& c, std::ostream* os) { *os << "base " << c.baseRow << "," << c.baseCol << " answer " << (c.answers.empty() ? 0 : c.answers.front()); }
-
+// Named in the test list by its case name.
+void PrintTo(const DockCase& c, std::ostream* os) { *os << c.name; }
 
 class DockOfferTest : public MovementTest, public ::testing::WithParamInterface<DockCase> {};
 
@@ -205,20 +211,28 @@ TEST_P(DockOfferTest, NextToTheStarbaseDockingIsOffered) {
             EXPECT_TRUE(m.question);
         }
     EXPECT_EQ(asked, d.asked);
-    EXPECT_EQ(g.st.DockRequested, d.requested);
+    EXPECT_EQ(g.st.TimesDocked, d.docked);
+    EXPECT_EQ(g.st.Docked != 0, d.docked == 1);
+    EXPECT_EQ(g.st.DockRequested, kFalse);  // the flag serves one docking
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, DockOfferTest,
-                         ::testing::Values(DockCase{4, 7, {kYes}, true, 1}, DockCase{4, 7, {kNo}, true, 0},
-                                           DockCase{5, 7, {kYes}, true, 1}, DockCase{3, 5, {kYes}, true, 1},
-                                           DockCase{4, 8, {kYes}, false, 0}, DockCase{6, 6, {kYes}, false, 0}));
+                         ::testing::Values(DockCase{4, 7, {kYes}, true, 1, "BesideYes"},
+                                           DockCase{4, 7, {kNo}, true, 0, "BesideNo"},
+                                           DockCase{5, 7, {kYes}, true, 1, "DiagonalBelow"},
+                                           DockCase{3, 5, {kYes}, true, 1, "DiagonalAbove"},
+                                           DockCase{4, 8, {kYes}, false, 0, "TwoAway"},
+                                           DockCase{6, 6, {kYes}, false, 0, "TwoBelow"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MovementTest, CapturedEnemyStarbaseAlsoOffersDocking) {
     PlaceShip(4, 4, 4, 2);
     AddEnemyBase(4, 7, 3000, true);
     NavigateAccept(g, "1", "0.5", 8);
-    EXPECT_EQ(g.st.DockRequested, 1);
     EXPECT_EQ(g.st.QuadStarbase, 0);
+    EXPECT_EQ(g.st.TimesDocked, 1);
+    EXPECT_EQ(Ship(), (Where{4, 4, 4, 7}));  // inside the base
+    EXPECT_TRUE(Logged("We stayed at the Zoraki starbase for 1 days."));
 }
 
 class WelcomeTest : public MovementTest {
@@ -270,6 +284,7 @@ TEST_F(WelcomeTest, SwitchedOffWelcomeIsLoggedOnceWithoutABox) {
 
 TEST_F(WelcomeTest, StarbaseCallingForHelpSaysNothing) {
     StarbaseNextDoor(3);
+    g.st.Galaxy[4][5] += 300;  // its besiegers are still there
     g.st.StarbaseDistress[3] = 1;
     Arrive();
     EXPECT_FALSE(Logged("Starbase 3 welcomes you to its quadrant."));
@@ -297,19 +312,21 @@ TEST_P(EnemyBaseGreetingTest, EnemyStarbaseGreetsByItsState) {
 
 // A quarter of the enemy starbase's full 5000 is 1250. The greeting comes after the
 // entry attack, in which the starbase's shot at the ship, seven sectors off, costs
-// it 328 to 400: from 1700 it still threatens, from 1500 it has fallen silent.
+// it 328 to 400: from 1700 it still threatens; from 1500 or 1250 it is left below a
+// quarter in a quadrant with no enemy ships, and the ship captures it at once.
 INSTANTIATE_TEST_SUITE_P(Greetings, EnemyBaseGreetingTest,
                          ::testing::Values(BaseGreeting{5000, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
                                            BaseGreeting{1700, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
-                                           BaseGreeting{1500, false, ""},
-                                           BaseGreeting{1250, false, ""},
+                                           BaseGreeting{1500, false, "The Zoraki Starbase welcomes you to its quadrant."},
+                                           BaseGreeting{1250, false, "The Zoraki Starbase welcomes you to its quadrant."},
                                            BaseGreeting{100, true, "The Zoraki Starbase welcomes you to its quadrant."}));
 
 TEST_F(MovementTest, EnergyDeficitIsPaidFromTheShields) {
     g.st.Energy = 10;
     NavigateAccept(g, "1", "1", 8);
-    EXPECT_EQ(g.st.Energy, 0);
-    EXPECT_EQ(g.st.Shields, 492);
+    // The shields paid the 8 the reserve lacked; later in the turn the computer
+    // lowers what is left of them into the reserve.
+    EXPECT_EQ(g.st.Energy + g.st.Shields, 492);
     EXPECT_TRUE(Logged("Power from shields to complete maneuver."));
     EXPECT_EQ(Messages().at(0), "Power from shields to complete maneuver.");
 }
@@ -329,8 +346,12 @@ TEST_P(DeficitTest, DeficitStaysWhenShieldsCannotPayOrControlIsOut) {
     g.st.Shields = GetParam().shields;
     g.st.SystemDamage[6] = GetParam().control;
     NavigateAccept(g, "1", "1", 8);
-    EXPECT_EQ(g.st.Energy, -8);
-    EXPECT_EQ(g.st.Shields, GetParam().shields);
+    // The deficit stays: the move took nothing from the shields. (A working shield
+    // control may still lower them into the reserve later in the turn.)
+    EXPECT_EQ(g.st.Energy + g.st.Shields, -8 + GetParam().shields);
+    if (GetParam().control > 0) {
+        EXPECT_EQ(g.st.Energy, -8);
+    }
     EXPECT_FALSE(Logged("Power from shields to complete maneuver."));
 }
 
@@ -340,7 +361,7 @@ TEST_F(MovementTest, TractorBeamHoldsTheShipButTheMoveIsPaid) {
     g.views.scan.TractorTimerRunning = true;
     NavigateAccept(g, "1", "1", 8);
     EXPECT_EQ(Ship(), (Where{4, 4, 4, 4}));
-    EXPECT_EQ(g.st.Energy, 2982);
+    EXPECT_EQ(g.st.Energy + g.st.Shields, 2982 + 500);
     EXPECT_FLOAT_EQ(g.st.DaysLeft, 29.68f);
     EXPECT_EQ(Messages().at(0), "The BadGuy tractor beam prevents your ship from moving.");
 }
