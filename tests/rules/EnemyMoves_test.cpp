@@ -320,6 +320,39 @@ TEST_F(EnemyTurnTest, StarbasesPickOffTheEnemiesOfTheirQuadrant) {
     EXPECT_NEAR(static_cast<double>(kills) / runs, 0.3, 4 * std::sqrt(0.21 / runs));
 }
 
+// A starbase that called for help and destroys its last attacker has staved off
+// the attack itself; with attackers left it is still waiting for the ship.
+TEST_F(EnemyTurnTest, ABesiegedStarbaseThatDestroysItsLastAttackerIsRelieved) {
+    for (const int16_t value : {110, 210}) {
+        int kills = 0;
+        OverSeeds(
+            60,
+            [&] {
+                g.st.Galaxy[2][2] = value;
+                g.st.StarbaseTable[1][1] = g.st.StarbaseTable[1][2] = 2;
+                g.st.StarbaseTable[1][3] = 50000;
+                g.st.StarbaseDistress[1] = -1;
+            },
+            [&] { MoveAll(g); },
+            [&](const std::vector<std::string>&) {
+                if (g.st.Galaxy[2][2] == value) {
+                    EXPECT_EQ(g.st.StarbaseDistress[1], -1);
+                    return;
+                }
+                ++kills;
+                const bool lastOne = value == 110;
+                EXPECT_EQ(g.st.StarbaseDistress[1], lastOne ? 0 : -1);
+                EXPECT_EQ(g.st.StarbasesNotSaved, lastOne ? 1 : 0);
+                EXPECT_EQ(g.st.KnownGalaxy[2][2], g.st.Galaxy[2][2]);
+                ASSERT_EQ(shell.messages.size(), 1u);
+                EXPECT_NE(shell.messages[0].text.find(lastOne ? "WE HAVE STAVED OFF THE ATTACK, CORSAVEL "
+                                                              : "WE ARE STILL WAITING FOR YOUR HELP, CORSAVEL "),
+                          std::string::npos);
+            });
+        EXPECT_GT(kills, 5) << value;
+    }
+}
+
 TEST_F(EnemyTurnTest, AnUnknownQuadrantsRecordStaysUnknown) {
     OverSeeds(
         30, [&] { g.st.Galaxy[2][2] = 320; }, [&] { MoveAll(g); },
