@@ -30,7 +30,7 @@ TEST_P(StepsTest, StrongerShipsAndHigherSkillMoveFurther) {
     g.st.SkillLevel = static_cast<int16_t>(s.skill);
     std::set<int> seen;
     for (int k = 0; k < 3000; ++k) seen.insert(EnemySteps(g, s.strength));
-    EXPECT_EQ(*seen.begin() >= 0, true);
+    EXPECT_GE(*seen.begin(), 0);
     EXPECT_EQ(*seen.rbegin(), s.most);
 }
 
