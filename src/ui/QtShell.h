@@ -54,6 +54,9 @@ public:
     std::string AskFileName(int mode, const std::string& proposed) override;
     void WaitForMessageWindow() override;
 
+    // How long one repaint of the scan view holds the picture.
+    static constexpr int kScanRepaintMs = 10;
+
 private:
     Game* g_ = nullptr;
     std::array<QWidget*, kWindowCount + 1> windows_{};
