@@ -34,6 +34,9 @@ Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell
     AddMissionCommands(*this, g);
     AddShipCommands(*this, g);
     AddWeaponCommands(*this, g);
+    AddSaveCommands(*this, g);
+    AddTurnCommands(*this, g);
+    AddDisplayCommands(*this, g);
     AddStarbaseCommands(*this, g);
 }
 

@@ -50,8 +50,13 @@ public:
     bool IsVisible(int id) const override;
     void BringToFront(int id) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
+    // Qt's file window in the saves folder, for saved games (".QVW").
+    std::string AskFileName(int mode, const std::string& proposed) override;
     void WaitForMessageWindow() override;
     double EnterNumber(const NumberRequest& r) override;
+
+    // How long one repaint of the scan view holds the picture.
+    static constexpr int kScanRepaintMs = 10;
 
 private:
     Game* g_ = nullptr;

@@ -51,9 +51,21 @@ public:
         Shell::ShowWindow(id, modal);
     }
 
+    // The file window: answered from `fileNames` (the proposal when it is empty);
+    // each call's proposal is kept.
+    std::string AskFileName(int mode, const std::string& proposed) override {
+        fileRequests.push_back({mode, proposed});
+        if (fileNames.empty()) return proposed;
+        std::string name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
+
     std::deque<int> answers;
     std::deque<double> numbers;
     std::vector<NumberRequest> numberRequests;
+    std::deque<std::string> fileNames;
+    std::vector<std::pair<int, std::string>> fileRequests;
     std::vector<ShownMessage> messages;
     std::vector<std::string> sounds;
     std::vector<std::string> logLines;
