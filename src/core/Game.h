@@ -23,6 +23,8 @@ struct Game;
 struct RulesAbove {
     std::function<void(Game&)> EndOfTurn;
     std::function<void(Game&)> ScanCycle;
+    // The end of a mission: its final report and the displays cleared.
+    std::function<void(Game&)> EndMission;
 };
 
 struct Game {

@@ -2,6 +2,12 @@
 
 namespace qv {
 
-void EndMission(Game& g) { g.st.GameInProgress = kFalse; }
+void EndMission(Game& g) {
+    if (!g.st.GameInProgress) return;
+    if (g.above.EndMission)
+        g.above.EndMission(g);
+    else
+        g.st.GameInProgress = kFalse;
+}
 
 }  // namespace qv

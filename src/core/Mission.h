@@ -1,12 +1,13 @@
-// The mission's end as the rest of the rules call it. Judging the mission (won, out
-// of time, stranded) and the final report belong to the mission module; until it
-// is written, ending a mission only stops it.
+// The mission's end as the rest of the rules call it. The final report and the
+// clearing of the displays live with the mission's evaluation, higher up the house;
+// this call reaches them through the game's calls above.
 #pragma once
 
 #include "core/Game.h"
 
 namespace qv {
 
+// Ends a mission in progress; nothing without one, so a second call is harmless.
 void EndMission(Game& g);
 
 }  // namespace qv

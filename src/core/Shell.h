@@ -56,6 +56,17 @@ public:
     // The one-line notice ("Auto Saving..."); returns 0 or an error number.
     virtual int ShowWaitMessage(bool /*show*/, const std::string& /*text*/) { return 0; }
 
+    // A question answered with a line of text; `answer` holds the proposal going in
+    // and the reply coming out. False when the player cancels. A front end without
+    // a keyboard takes the proposal.
+    virtual bool AskText(const std::string& /*title*/, const std::string& /*prompt*/, std::string& /*answer*/) {
+        return true;
+    }
+    // The player's desktop folder as the desktop itself knows it; "" when unknown.
+    virtual std::string DesktopFolder() const { return ""; }
+    // Opens a text file in the player's own editor; false when nothing could open it.
+    virtual bool OpenTextFile(const std::string& /*path*/) { return false; }
+
 protected:
     void SetShown(int id, bool v) {
         if (id >= 1 && id <= kWindowCount) shown_[id] = v;

@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "mission/Briefing.h"
+#include "mission/Evaluation.h"
 #include "mission/Galaxy.h"
 #include "mission/MenuRules.h"
 #include "persist/Names.h"
@@ -199,6 +200,7 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     FitOutShip(g);
     GenerateGalaxy(g);
     SetupSolarSystems(g);
+    MissionReady(g);
     st.GameInProgress = kTrue;
     if (st.SkillLevel <= 10)
         NormalBriefing(g);

@@ -2,6 +2,7 @@
 // a hit on the sensors re-runs the scan, whoever built the game.
 #include "core/Game.h"
 
+#include "mission/Evaluation.h"
 #include "tactical/ScanCycle.h"
 #include "turn/EndOfTurn.h"
 
@@ -10,6 +11,7 @@ namespace qv {
 Game::Game(Shell& shell, uint32_t seed) : rng(seed), ui(shell) {
     above.EndOfTurn = [](Game& g) { EndOfTurn(g); };
     above.ScanCycle = [](Game& g) { SRS(g); };
+    above.EndMission = [](Game& g) { EndMissionWithReport(g); };
 }
 
 }  // namespace qv

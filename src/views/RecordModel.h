@@ -11,6 +11,11 @@ enum class CellBack : uint8_t { Normal, Highlight, Red };
 
 struct RecordModel {
     CellBack GalaxyBack[9][9] = {};
+    // The cells show no values: a finished mission's record is wiped until the next
+    // mission is set up.
+    bool ValuesHidden = false;
+    // The record blinks while a starbase calls for help.
+    bool Blinking = false;
 };
 
 }  // namespace qv

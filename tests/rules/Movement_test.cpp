@@ -298,6 +298,7 @@ TEST_F(MovementTest, EnergyDeficitIsPaidFromTheShields) {
 struct Deficit {
     int16_t shields;
     float control;
+    bool stranded;  // the end of turn finds the deficit uncovered
 };
 
 class DeficitTest : public MovementTest, public ::testing::WithParamInterface<Deficit> {};
@@ -307,12 +308,21 @@ TEST_P(DeficitTest, DeficitStaysWhenShieldsCannotPayOrControlIsOut) {
     g.st.Shields = GetParam().shields;
     g.st.SystemDamage[6] = GetParam().control;
     NavigateAccept(g, "1", "1", 8);
-    EXPECT_EQ(g.st.Energy, -8);
-    EXPECT_EQ(g.st.Shields, GetParam().shields);
     EXPECT_FALSE(Logged("Power from shields to complete maneuver."));
+    if (GetParam().stranded) {
+        // Shields that cannot be drawn on leave the ship stranded at the end of the turn.
+        EXPECT_FALSE(g.st.GameInProgress);
+        EXPECT_TRUE(Logged("in the depths of space!"));
+    } else {
+        EXPECT_EQ(g.st.Energy, -8);
+        EXPECT_EQ(g.st.Shields, GetParam().shields);
+        EXPECT_TRUE(g.st.GameInProgress);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Deficits, DeficitTest, ::testing::Values(Deficit{8, 0}, Deficit{500, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(Deficits, DeficitTest,
+                         ::testing::Values(Deficit{8, 0, false}, Deficit{500, 0.5f, true}),
+                         [](const auto& info) { return info.param.stranded ? "ControlOut" : "ShieldsCover"; });
 
 TEST_F(MovementTest, TractorBeamHoldsTheShipButTheMoveIsPaid) {
     g.views.scan.TractorTimerRunning = true;

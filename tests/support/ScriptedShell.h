@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,25 @@ public:
         Shell::ShowWindow(id, modal);
     }
 
+    // Text questions: the next queued reply (nullopt cancels); the proposal when empty.
+    bool AskText(const std::string& title, const std::string& prompt, std::string& answer) override {
+        textPrompts.push_back(title + "|" + prompt + "|" + answer);
+        if (textAnswers.empty()) return true;
+        std::optional<std::string> a = textAnswers.front();
+        textAnswers.pop_front();
+        if (!a) return false;
+        answer = *a;
+        return true;
+    }
+    bool OpenTextFile(const std::string& path) override {
+        openedFiles.push_back(path);
+        return true;
+    }
+
     std::deque<int> answers;
+    std::deque<std::optional<std::string>> textAnswers;
+    std::vector<std::string> textPrompts;
+    std::vector<std::string> openedFiles;
     std::vector<ShownMessage> messages;
     std::vector<std::string> sounds;
     std::vector<std::string> logLines;
