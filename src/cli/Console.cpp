@@ -33,6 +33,7 @@ Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell
     AddCore();
     AddMissionCommands(*this, g);
     AddShipCommands(*this, g);
+    AddEndCommands(*this, g);
 }
 
 void Console::Add(const std::string& name, const std::string& usage, Handler h) {
@@ -106,6 +107,7 @@ bool Console::Execute(const std::string& rawLine) {
     for (const auto& e : entries_)
         if (e.name == name) {
             e.run(words);
+            for (const auto& f : after_) f();
             return !stop_;
         }
     Error("unknown command " + name + " (try help)");

@@ -21,6 +21,9 @@ public:
 
     using Handler = std::function<void(const std::vector<std::string>& args)>;
     void Add(const std::string& name, const std::string& usage, Handler h);
+    // Runs after every command line, for what the console does in place of a
+    // window's timer.
+    void AfterEach(std::function<void()> f) { after_.push_back(std::move(f)); }
     // One clear error line; the game state stays as it was.
     void Error(const std::string& text);
     std::ostream& Out() { return out_; }
@@ -41,12 +44,14 @@ private:
     ConsoleShell& shell_;
     std::ostream& out_;
     std::vector<Entry> entries_;
+    std::vector<std::function<void()>> after_;
     bool stop_ = false;
 };
 
 // The player commands of each part of the game, each in its own file.
 void AddMissionCommands(Console& c, Game& g);  // new, srs, view, map, debug, tech
 void AddShipCommands(Console& c, Game& g);     // nav, she, dam, repair, pass
+void AddEndCommands(Console& c, Game& g);      // end, close, score
 
 // Splits a line into words; double quotes keep blanks inside one word.
 std::vector<std::string> SplitWords(const std::string& line);
