@@ -288,6 +288,7 @@ void FinalReport(Game& g) {
         g.ui.HideWindow(id);
     }
     r.MenuTimerOn = true;
+    g.ui.RepaintWindow(frmFinalReport);  // the window starts its timer
 }
 
 bool ReportMenuTick(Game& g) {

@@ -59,6 +59,15 @@ FrmSRS::FrmSRS(Game& g, QWidget* parent)
     });
 }
 
+// The ring's colours cycle only while the end of turn says the shields are up.
+void FrmSRS::Refresh() {
+    if (g_.views.scan.ShieldTimerOn && !tmrShield->isActive())
+        tmrShield->start();
+    else if (!g_.views.scan.ShieldTimerOn && tmrShield->isActive())
+        tmrShield->stop();
+    update();
+}
+
 void FrmSRS::PlaceBeside(const QWidget* output, int infoHeight) {
     int top = 0;
     if (QScreen* s = QGuiApplication::primaryScreen(); s && s->geometry().width() <= 641) top = infoHeight;

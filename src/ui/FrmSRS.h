@@ -19,7 +19,7 @@ class FrmSRS : public QWidget, public Refreshable {
     Q_OBJECT
 public:
     explicit FrmSRS(Game& g, QWidget* parent = nullptr);
-    void Refresh() override { update(); }
+    void Refresh() override;
     // Stands to the right of the output log, at the top unless the screen is tiny.
     void PlaceBeside(const QWidget* output, int infoHeight);
 

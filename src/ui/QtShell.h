@@ -44,6 +44,9 @@ public:
     void BringToFront(int id) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
     void WaitForMessageWindow() override;
+    bool AskText(const std::string& title, const std::string& prompt, std::string& answer) override;
+    std::string DesktopFolder() const override;
+    bool OpenTextFile(const std::string& path) override;
 
 private:
     Game* g_ = nullptr;
