@@ -184,16 +184,24 @@ private slots:
         FrmFinalReport* r = Report();
         QVERIFY(r->cmdSkarridReport->isVisible());
         QCOMPARE(r->cmdSkarridReport->text(), QString("&BadGuy Report"));
+        // Watches the typing from inside the modal window: the first text seen is the
+        // start of the caption, before the whole of it; then "Close".
         bool typed = false, closed = false;
-        QTimer::singleShot(400, [&] {
+        int polls = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
             FrmSkarridReport* s = r->skarrid;
             const QString shown = s->lblAnim[0]->text();
-            typed = s->isVisible() && !shown.isEmpty() && QString("Number of Stars Assimilated").startsWith(shown) &&
+            if (!s->isVisible() || closed) return;
+            if (shown.isEmpty() && ++polls < 500) return;
+            typed = QString("Number of Stars Assimilated").startsWith(shown) && !shown.isEmpty() &&
                     shown.size() < 27 && s->tmrAnim->interval() == 75;
-            QTest::mouseClick(s->cmdClose, Qt::LeftButton);
             closed = true;
+            QTest::mouseClick(s->cmdClose, Qt::LeftButton);
         });
+        watch.start(10);
         QTest::mouseClick(r->cmdSkarridReport, Qt::LeftButton);  // modal until closed
+        watch.stop();
         QVERIFY(closed);
         QVERIFY(typed);
         QVERIFY(!r->skarrid->isVisible());
