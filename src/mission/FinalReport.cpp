@@ -293,6 +293,9 @@ void FinalReport(Game& g) {
 
 bool ReportMenuTick(Game& g) {
     FinalReportModel& r = g.views.report;
+    // A mission started while the report stood open (the console allows it) is not
+    // ended by the old report's closing.
+    if (r.MenuTimerOn && g.st.GameInProgress) r.MenuTimerOn = false;
     if (!r.MenuTimerOn || g.ui.IsVisible(frmFinalReport)) return false;
     AfterReport(g);
     return true;

@@ -779,6 +779,16 @@ TEST_F(MissionEndTest, TheMenuTimerWaitsForTheReportToClose) {
     EXPECT_FALSE(FinalReportTick(g));
 }
 
+TEST_F(MissionEndTest, AMissionStartedWhileTheReportStoodOpenCarriesOn) {
+    Begin(0, 5);
+    EndMission(g);
+    ASSERT_TRUE(Start("Vance", 1, 3));
+    FinalReportClosed(g);
+    EXPECT_FALSE(FinalReportTick(g));
+    EXPECT_TRUE(g.st.GameInProgress);
+    EXPECT_FALSE(g.views.report.MenuTimerOn);
+}
+
 struct DeleteCase {
     const char* name;
     std::vector<int> answers;
