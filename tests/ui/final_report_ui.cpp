@@ -103,6 +103,7 @@ private slots:
         qv::test::SetUpPracticeShip(game->st);
         start = game->st;
     }
+    void cleanupTestCase() { delete program; }
 
     void theWindowShowsTheNumbersOfTheLogReport() {
         EndAStandardMission();
