@@ -714,8 +714,11 @@ TEST_F(PostingTest, AQualifiedCaptainGetsTheFileAndTheCode) {
 TEST_F(PostingTest, DebugModeNeverQualifies) {
     WithTheRace();
     g.st.DebugMode = kTrue;
+    g.st.AssimilatorCountdown = 4;  // the vessel has not come yet
     EndMission(g);
     EXPECT_TRUE(shell.textPrompts.empty());
+    EXPECT_EQ(TimesLogged("         BadGuy Ship's Last Known Strength.......... N/A"), 1);
+    EXPECT_EQ(g.views.report.Anim.Tag[7], " N/A");
     EXPECT_EQ(TimesLogged("         Qualified for High Score Posting......... NO"), 1);
     EXPECT_EQ(g.views.report.Anim.Tag[9], "NO");
     EXPECT_EQ(g.views.report.Anim.Tag[11], "SORRY");
