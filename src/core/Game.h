@@ -25,6 +25,9 @@ struct RulesAbove {
     std::function<void(Game&)> ScanCycle;
     // The end of a mission: its final report and the displays cleared.
     std::function<void(Game&)> EndMission;
+    // The enemy starbase's check (disabled, captured, recaptured), which every
+    // refresh of the status lights runs.
+    std::function<void(Game&)> CheckEnemyBase;
 };
 
 struct Game {

@@ -113,7 +113,7 @@ void ClearDisplays(Game& g) {
     st.DaysLeft = 0;
     RepaintGauges(g);
     g.views.status.UpgradeMarksVisible = false;
-    g.views.status.StarbaseLabel.clear();
+    g.views.info.StarbaseLine.clear();
     RepaintGeneralReport(g);
     g.ui.RepaintWindow(frmInfo);
 }

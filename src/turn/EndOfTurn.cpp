@@ -12,6 +12,7 @@
 #include "systems/Shields.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/ScanCycle.h"
+#include "tactical/StarbaseEvents.h"
 #include "turn/Commands.h"
 
 namespace qv {
@@ -240,6 +241,7 @@ void EndOfTurn(Game& g) {
     AdvanceTechnology(g);
     AssimilatorTurn(g);
     Recount(g);
+    UpdateCondition(g);
     SRS(g);
     g.ui.RedrawGalaxy();
     g.ui.RepaintWindow(frmCommands);

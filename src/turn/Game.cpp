@@ -4,6 +4,7 @@
 
 #include "mission/Evaluation.h"
 #include "tactical/ScanCycle.h"
+#include "tactical/StarbaseEvents.h"
 #include "turn/EndOfTurn.h"
 
 namespace qv {
@@ -12,6 +13,7 @@ Game::Game(Shell& shell, uint32_t seed) : rng(seed), ui(shell) {
     above.EndOfTurn = [](Game& g) { EndOfTurn(g); };
     above.ScanCycle = [](Game& g) { SRS(g); };
     above.EndMission = [](Game& g) { EndMissionWithReport(g); };
+    above.CheckEnemyBase = [](Game& g) { CheckEnemyBase(g); };
 }
 
 }  // namespace qv

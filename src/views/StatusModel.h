@@ -1,7 +1,7 @@
 // What the status window shows that the rules must read back: the caption of its
 // enemy light (the status panel starts it blinking when it has to change it to
-// " CLOAKED SHIPS") and the colours of its six lights; with them the information
-// strip's starbase label and whether the general report shows its upgrade marks.
+// " CLOAKED SHIPS") and the colours of its six lights; with them whether the general
+// report shows its upgrade marks.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,6 @@ struct StatusLight {
 struct StatusModel {
     std::string EnemyLightCaption;
     StatusLight Lights[7];  // 1..6
-    // The starbase label of the information strip.
-    std::string StarbaseLabel;
     // The five upgrade marks of the general report (the last report hides them).
     bool UpgradeMarksVisible = true;
 };

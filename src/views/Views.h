@@ -5,6 +5,7 @@
 #pragma once
 
 #include "views/FinalReportModel.h"
+#include "views/InfoModel.h"
 #include "views/MissionScreens.h"
 #include "views/RecordModel.h"
 #include "views/ScanModel.h"
@@ -20,6 +21,7 @@ struct Views {
     StatusModel status;       // frmStatus
     MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
     FinalReportModel report;  // frmFinalReport and the assimilating race's report
+    InfoModel info;           // frmInfo
 };
 
 }  // namespace qv

@@ -417,6 +417,7 @@ TEST_F(MissionEndTest, EndMissionFromTheMenuReportsAndClearsTheDisplays) {
     g.st.SystemDamage[3] = 2;
     g.views.scan.Icon[2][2] = kIconEnemy;
     g.views.record.GalaxyBack[1][1] = CellBack::Highlight;
+    g.views.info.StarbaseLine = "Starbase 1: 40000";
     g.ui.ShowWindow(frmSRS, false);
     EndMissionPressed(g);
     EXPECT_FALSE(g.st.GameInProgress);
@@ -432,6 +433,7 @@ TEST_F(MissionEndTest, EndMissionFromTheMenuReportsAndClearsTheDisplays) {
     EXPECT_EQ(g.st.Torpedoes, 0);
     EXPECT_EQ(g.st.DaysLeft, 0);
     EXPECT_FALSE(g.views.status.UpgradeMarksVisible);
+    EXPECT_EQ(g.views.info.StarbaseLine, "");
     EXPECT_TRUE(g.ui.IsVisible(frmFinalReport));
     EXPECT_FALSE(g.ui.IsVisible(frmSRS));
     EXPECT_TRUE(g.views.report.MenuTimerOn);
