@@ -9,6 +9,7 @@
 #include "core/Windows.h"
 #include "mission/Evaluation.h"
 #include "mission/Rating.h"
+#include "systems/Displays.h"
 #include "systems/Shields.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/ScanCycle.h"
@@ -244,10 +245,15 @@ void EndOfTurn(Game& g) {
     UpdateCondition(g);
     SRS(g);
     g.ui.RedrawGalaxy();
-    g.ui.RepaintWindow(frmCommands);
-    g.ui.RepaintWindow(frmBars);
+    RepaintCommandButtons(g);
+    RepaintGeneralReport(g);
+    RepaintStarbaseReport(g);
+    RepaintEnemyReport(g);
+    g.ui.RepaintWindow(frmDamageReport);
+    RepaintGauges(g);
     if (!st.GameInProgress) return;
     CompactQuadrantLists(g);
+    RepaintEnemyReport(g);
     EntryAttack(g);
     if (!st.GameInProgress) return;
     if (JudgeMission(g)) return;
