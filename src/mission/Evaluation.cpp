@@ -5,8 +5,8 @@
 
 #include "core/Messages.h"
 #include "core/StatusLights.h"
-#include "core/Windows.h"
 #include "core/Text.h"
+#include "core/Windows.h"
 #include "mission/FinalReport.h"
 #include "mission/Rating.h"
 #include "systems/Displays.h"

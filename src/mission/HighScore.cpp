@@ -2,12 +2,12 @@
 
 #include <ctime>
 
+#include "core/Constants.h"
 #include "core/Messages.h"
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "persist/ReplaceFile.h"
 #include "persist/UserFolders.h"
-#include "core/Constants.h"
 
 namespace qv {
 namespace {
@@ -149,7 +149,7 @@ HighScorePosting PostHighScore(Game& g, bool completed) {
     for (const auto& l : lines) file += l + "\n";
     const std::string folder = DesktopFolder(g.ui.DesktopFolder());
     const std::string path = InFolder(folder, "HISCORE.TXT");
-    const std::string& nl = st.NewLine.empty() ? kNewLine : st.NewLine;
+    const std::string& nl = kNewLine;
     if (std::string err = ReplaceFileText(path, file); !err.empty()) {
         MessageBox(g, kMsgAlways,
                    "The high score file HISCORE.TXT could not be written in " + folder + ":" + nl + err + nl + nl +
