@@ -5,7 +5,7 @@
 
 #include "cli/Console.h"
 #include "core/Windows.h"
-#include "mission/FinalReport.h"
+#include "mission/AfterReport.h"
 #include "mission/MenuRules.h"
 #include "mission/Rating.h"
 #include "turn/ReportTimer.h"

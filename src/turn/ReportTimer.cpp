@@ -1,6 +1,6 @@
 #include "turn/ReportTimer.h"
 
-#include "mission/FinalReport.h"
+#include "mission/AfterReport.h"
 #include "turn/Commands.h"
 
 namespace qv {

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "core/Windows.h"
+#include "mission/AfterReport.h"
 #include "mission/FinalReport.h"
 #include "turn/ReportTimer.h"
 #include "ui/FrmOutput.h"

@@ -10,6 +10,7 @@
 #include "core/StatusLights.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "mission/AfterReport.h"
 #include "mission/Evaluation.h"
 #include "mission/FinalReport.h"
 #include "mission/HighScore.h"
