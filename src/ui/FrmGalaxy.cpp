@@ -31,7 +31,7 @@ QRect FrmGalaxy::CellRect(int row, int col) const {
 
 QString FrmGalaxy::CellText(int row, int col) const {
     int v = g_.st.KnownGalaxy[row][col];
-    return v < 0 ? QString() : QString::fromStdString(Padded3(v));
+    return v < 0 || g_.views.record.ValuesHidden ? QString() : QString::fromStdString(Padded3(v));
 }
 
 QColor FrmGalaxy::CellColour(int row, int col) const {
