@@ -2,6 +2,9 @@
 // in both, the mission's panel in front, the close box handing over to the menu,
 // and the assimilating race's animated report typing its lines.
 #include <QApplication>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -169,6 +172,44 @@ private slots:
         QVERIFY(Report()->pnlShipDestroyed->isVisible());
         QCOMPARE(Report()->pnlShipDestroyed->text(), QString("SHIP DESTROYED"));
         QCOMPARE(FrontPanel(Report()), Report()->picMission[3]);  // a Practice mission
+        CloseMenuWhenItOpens();
+        Report()->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!game->views.report.MenuTimerOn, 3000);
+    }
+
+    // The posting asks in Qt's input dialog, under the game's title, and the code
+    // box is the system's; the file lands in the test's desktop folder.
+    void aQualifiedCaptainIsAskedAndPosted() {
+        GameState& st = game->st;
+        st = start;
+        st.MissionType = 0;
+        st.AssimilatorComing = kTrue;
+        st.AssimilatorName = "BadGuy";
+        st.AssimilatorsDestroyed = 1;
+        QStringList titles, proposals;
+        bool codeShown = false;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* ask = qobject_cast<QInputDialog*>(w)) {
+                titles << ask->windowTitle();
+                proposals << ask->textValue();
+                if (titles.size() == 1) ask->setTextValue("Ace");
+                ask->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                codeShown = box->text().contains("Your High Score Code is: ");
+                box->accept();
+            }
+        });
+        answer.start(20);
+        EndMission(*game);
+        answer.stop();
+        QCOMPARE(titles, QStringList({"Quarvesk for Windows 95", "Quarvesk for Windows 95"}));
+        QCOMPARE(proposals, QStringList({"Tester", "No comment"}));
+        QVERIFY(codeShown);
+        QFile file(QString::fromStdString(program->home.Root() + "/Desktop/HISCORE.TXT"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("The name that will be displayed on the list is: Ace\n"));
         CloseMenuWhenItOpens();
         Report()->close();
         QTRY_VERIFY_WITH_TIMEOUT(!game->views.report.MenuTimerOn, 3000);
