@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "core/Messages.h"
-#include "core/StatusLights.h"
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "mission/FinalReport.h"
 #include "mission/Rating.h"
 #include "systems/Displays.h"
+#include "systems/GalacticRecord.h"
+#include "systems/Reports.h"
+#include "systems/StatusPanel.h"
 
 namespace qv {
 namespace {
@@ -94,34 +96,37 @@ void EndMissionWithReport(Game& g) {
     ClearDisplays(g);
 }
 
+// The windows' own refreshes would fill them again from the record the report
+// still reads, so the cleared state is set in their models after them.
 void ClearDisplays(Game& g) {
     GameState& st = g.st;
     for (auto& row : g.views.scan.Icon)
         for (auto& icon : row) icon = 0;
     g.ui.RepaintWindow(frmSRS);
-    for (auto& row : g.views.record.GalaxyBack)
+    RecordModel& record = g.views.record;
+    for (auto& row : record.GalaxyBack)
         for (auto& back : row) back = CellBack::Normal;
-    g.views.record.ValuesHidden = true;
-    g.views.record.Blinking = false;
+    record.ValuesHidden = true;
+    FillGalacticRecord(g);
     g.ui.RedrawGalaxy();
     for (int n = 1; n <= 6; ++n) SetStatusLight(g, n, false);
-    RepaintStatusLine(g);
+    g.ui.RepaintWindow(frmStatus);
     for (int s = 1; s <= 8; ++s) st.SystemDamage[s] = 0;
     RepaintCommandButtons(g);
     st.Energy = 0;
     st.Shields = st.Torpedoes = st.Torpedoes2 = st.EnemiesLeft = 0;
     st.DaysLeft = 0;
     RepaintGauges(g);
-    g.views.status.UpgradeMarksVisible = false;
+    g.views.general.MarksHidden = true;
+    RefreshGeneralReport(g);
     g.views.info.StarbaseLine.clear();
-    RepaintGeneralReport(g);
     g.ui.RepaintWindow(frmInfo);
 }
 
 void MissionReady(Game& g) {
     g.st.LastEnemyTotal = g.st.EnemyTotal;
     g.views.record.ValuesHidden = false;
-    g.views.status.UpgradeMarksVisible = true;
+    g.views.general.MarksHidden = false;
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "mission/Evaluation.h"
 #include "mission/Rating.h"
 #include "systems/Displays.h"
+#include "systems/Reports.h"
 #include "systems/Shields.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/ScanCycle.h"
@@ -195,18 +196,13 @@ bool JudgeMission(Game& g) {
     return false;
 }
 
-// The turn is over: the blinking and the shield ring follow the state, and the
-// command panel comes back unless the solar system view holds the screen.
+// The turn is over: the information strip and the record's starbase alarm follow
+// the state (the shield ring's speed followed with the gauges), and the command
+// panel comes back unless the solar system view holds the screen.
 void TurnOver(Game& g) {
-    GameState& st = g.st;
-    st.TurnDone = 1;
-    g.ui.RepaintWindow(frmInfo);
-    bool calling = false;
-    for (int i = 1; i <= 3; ++i)
-        if (st.StarbaseDistress[i] != 0) calling = true;
-    g.views.record.Blinking = calling;
-    g.views.scan.ShieldTimerOn = st.Shields > 0;
-    g.ui.RepaintWindow(frmSRS);
+    g.st.TurnDone = 1;
+    ShowStarbaseInfo(g);
+    AfterTurnDisplays(g);
     if (g.ui.IsVisible(frmSolarSystem)) return;
     g.ui.ShowWindow(frmCommands, false);
 }
@@ -244,16 +240,11 @@ void EndOfTurn(Game& g) {
     Recount(g);
     UpdateCondition(g);
     SRS(g);
-    g.ui.RedrawGalaxy();
-    RepaintCommandButtons(g);
-    RepaintGeneralReport(g);
-    RepaintStarbaseReport(g);
-    RepaintEnemyReport(g);
-    g.ui.RepaintWindow(frmDamageReport);
-    RepaintGauges(g);
+    g.views.general.RunningRating = static_cast<long>(Int(RunningRating(st, static_cast<double>(BonusPoints(st)))));
+    RefreshDisplays(g);
     if (!st.GameInProgress) return;
     CompactQuadrantLists(g);
-    RepaintEnemyReport(g);
+    RefreshEnemyReport(g);
     EntryAttack(g);
     if (!st.GameInProgress) return;
     if (JudgeMission(g)) return;

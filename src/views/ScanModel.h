@@ -78,7 +78,7 @@ struct ScanModel {
 
     int16_t RingRow = 0, RingCol = 0;  // the sector the shield ring is centred on
     int ShieldColourPos = 1;           // 1..7 into ShieldColours
-    bool ShieldTimerOn = true;         // the ring's colours cycle while shields are up
+    int ShieldTimerInterval = 1000;    // ms between its colours; 0 stops them
 
     bool SystemLabelVisible = false;   // the system-name label of the window
 

@@ -1,26 +1,23 @@
-// What the status window shows that the rules must read back: the caption of its
-// enemy light (the status panel starts it blinking when it has to change it to
-// " CLOAKED SHIPS") and the colours of its six lights; with them whether the general
-// report shows its upgrade marks.
+// What the status window shows: which of its six lights are on, the caption of the
+// enemy light (" CLOAKED SHIPS" starts it blinking), and the blink in progress.
+// Lights are numbered 1 to 6 as the player reads them, top row first.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace qv {
 
-// One of the six lights: its back and caption colours, packed red + green*256 +
-// blue*65536. A light is on exactly when its back is its on colour.
-struct StatusLight {
-    int32_t Back = 0;
-    int32_t Caption = 0;
-};
-
 struct StatusModel {
+    bool LightOn[7] = {};
     std::string EnemyLightCaption;
-    StatusLight Lights[7];  // 1..6
-    // The five upgrade marks of the general report (the last report hides them).
-    bool UpgradeMarksVisible = true;
+    // The blink: the light it works on (0 = none), its tick count and the light's
+    // state remembered at the first tick.
+    int BlinkPanel = 0;
+    int BlinkCount = 0;
+    bool BlinkRemembered = false;
+    // Set while the panel is being refreshed, so a refresh reached again from the
+    // enemy starbase's check does not start over.
+    bool Refreshing = false;
 };
 
 }  // namespace qv

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "views/FinalReportModel.h"
+#include "views/GaugesModel.h"
 #include "views/InfoModel.h"
 #include "views/MissionScreens.h"
 #include "views/RecordModel.h"
+#include "views/ReportModels.h"
 #include "views/ScanModel.h"
 #include "views/ShieldModel.h"
 #include "views/StatusModel.h"
@@ -21,7 +23,12 @@ struct Views {
     StatusModel status;       // frmStatus
     MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
     FinalReportModel report;  // frmFinalReport and the assimilating race's report
+    GaugesModel gauges;       // frmBars
     InfoModel info;           // frmInfo
+    GeneralReportModel general;  // frmGeneralReport
+    EnemyReportModel enemy;   // frmZorakiReport
+    BaseReportModel bases;    // frmBaseReport
+    StarListModel stars;      // frmStars
 };
 
 }  // namespace qv

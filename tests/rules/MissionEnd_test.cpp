@@ -7,7 +7,6 @@
 #include "core/Messages.h"
 #include "core/Mission.h"
 #include "core/Queries.h"
-#include "core/StatusLights.h"
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "mission/AfterReport.h"
@@ -15,6 +14,7 @@
 #include "mission/FinalReport.h"
 #include "mission/HighScore.h"
 #include "mission/Rating.h"
+#include "systems/StatusPanel.h"
 #include "turn/EndOfTurn.h"
 #include "turn/ReportTimer.h"
 
@@ -162,6 +162,20 @@ INSTANTIATE_TEST_SUITE_P(Scores, RunningRatingTest,
                                            RunningCase{"NoDaysLeft", 1, 14, 0, "0.0%"},
                                            RunningCase{"Practice", 3, 14, 10, "N/A"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MissionEndTest, TheGeneralReportShowsTheRunningRatingAfterEachTurn) {
+    Begin(0, 5);
+    g.st.KillTarget = 14;
+    g.st.EnemiesLeft = 14;
+    g.st.DaysLeft = 30;
+    EndOfTurn(g);
+    ASSERT_TRUE(g.st.GameInProgress);
+    EXPECT_EQ(g.views.general.Rating.Value, "85.0%");
+    EXPECT_EQ(g.views.general.Rating.Value, RunningRatingText(g.st));
+    g.st.DaysLeft = 10;  // behind: 2.0%
+    EndOfTurn(g);
+    EXPECT_EQ(g.views.general.Rating.Value, "2.0%");
+}
 
 // ---- The messages of the endings -----------------------------------------------
 
@@ -425,15 +439,15 @@ TEST_F(MissionEndTest, EndMissionFromTheMenuReportsAndClearsTheDisplays) {
     EXPECT_TRUE(shell.messages.empty());  // no ending message of its own
     EXPECT_EQ(TimesLogged("Final Mission Report"), 1);
     EXPECT_FALSE(StatusLightOn(g, 4));
-    EXPECT_EQ(g.views.status.Lights[4].Back, 0 + 64 * 256);
     EXPECT_EQ(g.st.SystemDamage[3], 0);
     EXPECT_EQ(g.views.scan.Icon[2][2], 0);
     EXPECT_EQ(g.views.record.GalaxyBack[1][1], CellBack::Normal);
-    EXPECT_TRUE(g.views.record.ValuesHidden);
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) EXPECT_EQ(g.views.record.Code[r][c], "") << r << "," << c;
     EXPECT_EQ(g.st.Energy, 0);
     EXPECT_EQ(g.st.Torpedoes, 0);
     EXPECT_EQ(g.st.DaysLeft, 0);
-    EXPECT_FALSE(g.views.status.UpgradeMarksVisible);
+    for (const UpgradeMark& u : g.views.general.Upgrades) EXPECT_FALSE(u.Visible) << u.Code;
     EXPECT_EQ(g.views.info.StarbaseLine, "");
     EXPECT_TRUE(g.ui.IsVisible(frmFinalReport));
     EXPECT_FALSE(g.ui.IsVisible(frmSRS));
@@ -442,26 +456,6 @@ TEST_F(MissionEndTest, EndMissionFromTheMenuReportsAndClearsTheDisplays) {
     const size_t lines = g.log.Size();
     EndMission(g);
     EXPECT_EQ(g.log.Size(), lines);
-}
-
-TEST(StatusLights, ColoursOnAndOff) {
-    ScriptedShell shell;
-    Game g(shell);
-    struct Case {
-        int n;
-        bool on;
-        int32_t back, caption;
-    };
-    for (const Case& c : {Case{1, true, 255, 0xFFFFFF}, Case{1, false, 128, 0xC0C0C0}, Case{4, true, 192 * 256, 0xFFFFFF},
-                          Case{5, false, 64 * 256, 0xC0C0C0}, Case{6, true, 255, 0xFFFFFF}}) {
-        SetStatusLight(g, c.n, c.on);
-        EXPECT_EQ(g.views.status.Lights[c.n].Back, c.back) << c.n;
-        EXPECT_EQ(g.views.status.Lights[c.n].Caption, c.caption) << c.n;
-        EXPECT_EQ(StatusLightOn(g, c.n), c.on) << c.n;
-    }
-    SetStatusLight(g, 7, true);
-    EXPECT_FALSE(StatusLightOn(g, 7));
-    EXPECT_FALSE(StatusLightOn(g, 0));
 }
 
 // ---- The final report --------------------------------------------------------
