@@ -25,6 +25,10 @@ struct RulesAbove {
     std::function<void(Game&)> ScanCycle;
     // The end of a mission: its final report and the displays cleared.
     std::function<void(Game&)> EndMission;
+    // Loading a saved game fits out a fresh ship first, and an old plain file gets
+    // new solar systems: the mission's own steps, reached from the saved games.
+    std::function<void(Game&)> FitOutShip;
+    std::function<void(Game&)> PlaceSolarSystems;
     // The enemy starbase's check (disabled, captured, recaptured), which every
     // refresh of the status lights runs.
     std::function<void(Game&)> CheckEnemyBase;

@@ -10,4 +10,10 @@ void EndMission(Game& g) {
         g.st.GameInProgress = kFalse;
 }
 
+void MissionReady(Game& g) {
+    g.st.LastEnemyTotal = g.st.EnemyTotal;
+    g.views.record.ValuesHidden = false;
+    g.views.general.MarksHidden = false;
+}
+
 }  // namespace qv

@@ -3,27 +3,22 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Constants.h"
 #include "core/Errors.h"
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "mission/BonusLevel.h"
-#include "persist/UserFolders.h"
+#include "persist/SaveGame.h"
 
 namespace qv {
 namespace {
 
-std::string WithoutExtension(const std::string& name) {
-    if (name.size() > 4 && name[name.size() - 4] == '.') return name.substr(0, name.size() - 4);
-    return name;
-}
-
-// A saved game's name as the files are found: a bare name lives in the saves folder.
+// The saved game's name without an extension of four characters ("VOYAGE.QVW"),
+// where the saved games keep it.
 std::string SavedGameBase(const std::string& saveName) {
-    const std::string base = WithoutExtension(saveName);
-    if (base.find('/') != std::string::npos) return base;
-    return InFolder(InFolder(DataFolder(), "saves"), base);
+    std::string base = saveName;
+    if (base.size() > 4 && base[base.size() - 4] == '.') base.resize(base.size() - 4);
+    return SavedGamePath(base);
 }
 
 bool RemoveIfThere(const std::string& path) {

@@ -123,10 +123,4 @@ void ClearDisplays(Game& g) {
     g.ui.RepaintWindow(frmInfo);
 }
 
-void MissionReady(Game& g) {
-    g.st.LastEnemyTotal = g.st.EnemyTotal;
-    g.views.record.ValuesHidden = false;
-    g.views.general.MarksHidden = false;
-}
-
 }  // namespace qv

@@ -1,6 +1,5 @@
-// How a mission ends: the success, out-of-time and stranded messages, the end of
-// the mission itself (the final report, then the displays cleared), and the state
-// a freshly set-up or loaded mission starts judging from.
+// How a mission ends: the success, out-of-time and stranded messages, and the end
+// of the mission itself (the final report, then the displays cleared).
 #pragma once
 
 #include "core/Game.h"
@@ -21,9 +20,5 @@ void EndMissionWithReport(Game& g);
 // The windows after the report: empty scan, blank record, lights off, no damage,
 // empty stores and gauges, no upgrade marks, no starbase label.
 void ClearDisplays(Game& g);
-
-// A mission has just been set up or loaded: the enemies counted at the last end of
-// turn are those it starts with, and the record shows its values again.
-void MissionReady(Game& g);
 
 }  // namespace qv

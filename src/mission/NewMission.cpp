@@ -4,11 +4,11 @@
 #include <type_traits>
 
 #include "core/Messages.h"
+#include "core/Mission.h"
 #include "core/Panel.h"
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "mission/Briefing.h"
-#include "mission/Evaluation.h"
 #include "mission/Galaxy.h"
 #include "mission/MenuRules.h"
 #include "persist/Names.h"

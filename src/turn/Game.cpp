@@ -3,6 +3,8 @@
 #include "core/Game.h"
 
 #include "mission/Evaluation.h"
+#include "mission/NewMission.h"
+#include "planets/SolarSetup.h"
 #include "tactical/ScanCycle.h"
 #include "tactical/StarbaseEvents.h"
 #include "turn/EndOfTurn.h"
@@ -13,6 +15,8 @@ Game::Game(Shell& shell, uint32_t seed) : rng(seed), ui(shell) {
     above.EndOfTurn = [](Game& g) { EndOfTurn(g); };
     above.ScanCycle = [](Game& g) { SRS(g); };
     above.EndMission = [](Game& g) { EndMissionWithReport(g); };
+    above.FitOutShip = [](Game& g) { FitOutShip(g); };
+    above.PlaceSolarSystems = [](Game& g) { SetupSolarSystems(g); };
     above.CheckEnemyBase = [](Game& g) { CheckEnemyBase(g); };
 }
 

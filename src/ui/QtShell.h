@@ -50,6 +50,8 @@ public:
     bool IsVisible(int id) const override;
     void BringToFront(int id) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
+    // Qt's file window in the saves folder, for saved games (".QVW").
+    std::string AskFileName(int mode, const std::string& proposed) override;
     void WaitForMessageWindow() override;
     bool AskText(const std::string& title, const std::string& prompt, std::string& answer) override;
     std::string DesktopFolder() const override;

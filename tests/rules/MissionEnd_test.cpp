@@ -14,6 +14,8 @@
 #include "mission/FinalReport.h"
 #include "mission/HighScore.h"
 #include "mission/Rating.h"
+#include "persist/LoadGame.h"
+#include "persist/SaveGame.h"
 #include "systems/StatusPanel.h"
 #include "turn/EndOfTurn.h"
 #include "turn/ReportTimer.h"
@@ -347,6 +349,18 @@ TEST(MissionSetUp, TheFirstTurnFindsTheWarshipsTheGalaxyHolds) {
             EndOfTurn(b.g);
             EXPECT_EQ(b.g.st.EnemyTotal, warships);
         }
+}
+
+TEST_F(MissionEndTest, ALoadedMissionCountsFromItsOwnEnemiesOnDisplaysShownAgain) {
+    Begin(0, 5);
+    g.st.LastEnemyTotal = 0;  // as a save from before this was kept
+    ASSERT_TRUE(SaveGame(g, "VOYAGE"));
+    EndMission(g);
+    ASSERT_TRUE(g.views.record.ValuesHidden);
+    ASSERT_TRUE(LoadGame(g, "VOYAGE").loaded);
+    EXPECT_EQ(g.st.LastEnemyTotal, g.st.EnemyTotal);
+    EXPECT_FALSE(g.views.record.ValuesHidden);
+    EXPECT_FALSE(g.views.general.MarksHidden);
 }
 
 TEST(MissionSetUp, ADefaultMissionGetsTheStartUpgradesOfItsTechnologyLevel) {

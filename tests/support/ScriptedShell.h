@@ -59,7 +59,19 @@ public:
         return true;
     }
 
+    // The file window: answered from `fileNames` (the proposal when it is empty);
+    // each call's proposal is kept.
+    std::string AskFileName(int mode, const std::string& proposed) override {
+        fileRequests.push_back({mode, proposed});
+        if (fileNames.empty()) return proposed;
+        std::string name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
+
     std::deque<int> answers;
+    std::deque<std::string> fileNames;
+    std::vector<std::pair<int, std::string>> fileRequests;
     std::deque<std::optional<std::string>> textAnswers;
     std::vector<std::string> textPrompts;
     std::vector<std::string> openedFiles;
