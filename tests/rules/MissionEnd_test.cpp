@@ -839,6 +839,19 @@ INSTANTIATE_TEST_SUITE_P(Answers, DeleteTest,
                                            DeleteCase{"DeleteGameOnly", {kYes, kNo, kNo}, false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MissionEndTest, ASavedGameByNameIsFoundInTheSavesFolder) {
+    Begin(0, 5);
+    ASSERT_TRUE(SaveGame(g, "VOYAGE"));
+    const std::string game = SavedGamePath("VOYAGE.QVW");
+    ASSERT_TRUE(std::filesystem::exists(game));
+    EndMission(g);
+    FinalReportClosed(g);
+    shell.answers = {kYes, kYes};
+    ASSERT_TRUE(FinalReportTick(g));
+    EXPECT_FALSE(std::filesystem::exists(game));
+    EXPECT_FALSE(std::filesystem::exists(SavedGamePath("VOYAGE.LOG")));
+}
+
 TEST_F(MissionEndTest, AWinAtSkillTenOffersTheBonusLevel) {
     for (int answer : {kYes, kNo}) {
         Bridge b(3);
