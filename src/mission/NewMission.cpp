@@ -171,12 +171,15 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     }
     AddCaptainName(g, s.Names, st.PlayerName);
     if (!SaveBeforeNewGame(g)) return false;
-    if (st.GameInProgress) {
+    const bool chooseAgain = st.GameInProgress != 0;
+    if (chooseAgain) {
+        s.Difficulty = CurrentChoice(st);
         g.ui.ShowWindow(frmDifficulty, true);
-        if (difficulty) ApplyDifficultyChoice(g, s, *difficulty);
+        if (difficulty) s.Difficulty = *difficulty;
     }
     const int cleared = ClearOutputQuestion(g);
     if (cleared == 0) return false;
+    if (chooseAgain) ApplyDifficultyChoice(g, s, s.Difficulty);
 
     Zero(st.QuadEnemyStrength);
     Zero(st.EnemyBase);

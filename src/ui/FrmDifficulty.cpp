@@ -61,10 +61,7 @@ FrmDifficulty::FrmDifficulty(Game& g, MissionScreens& s, QWidget* parent)
     connect(vsbLength, &QScrollBar::valueChanged, this, changed);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         Apply();
-        if (DifficultyOkPressed(g_, s_))
-            vsbSkill->show();
-        else
-            txtName->setFocus();
+        if (!DifficultyOkPressed(g_, s_)) txtName->setFocus();
     });
 }
 
@@ -75,34 +72,35 @@ void FrmDifficulty::FillNames() {
     updating_ = false;
 }
 
-// The controls' values as the new mission's choice.
+// The controls' values become the choice the window holds.
 void FrmDifficulty::Apply() {
-    NewGameChoice c;
+    DifficultyControls c;
     c.Name = txtName->currentText().toStdString();
     c.MissionType = cboMissionType->currentIndex();
-    c.Skill = g_.st.SkillLevel > 10 ? g_.st.SkillLevel : 11 - vsbSkill->value();
-    c.Length = vsbLength->maximum() - vsbLength->value() + 1;
+    c.SkillBar = vsbSkill->value();
+    c.LengthBar = vsbLength->value();
     c.Upgrades = chkUpgrades->isChecked();
-    ApplyDifficultyChoice(g_, s_, c);
+    Show(DifficultyControlsChanged(s_, c));
+}
+
+void FrmDifficulty::Show(const DifficultyLook& look) {
     updating_ = true;
-    lblSkillLevel->setText(QString::number(g_.st.SkillLevel));
-    lblGameLength->setText(QString::number(g_.st.GameLength));
+    vsbSkill->setVisible(look.SkillBarVisible);
+    vsbSkill->setValue(look.Controls.SkillBar);
+    vsbLength->setMaximum(look.LengthMax);
+    vsbLength->setValue(look.Controls.LengthBar);
+    lblSkillLevel->setText(QString::fromStdString(look.SkillLabel));
+    lblGameLength->setText(QString::fromStdString(look.LengthLabel));
+    if (txtName->currentText().toStdString() != look.Controls.Name)
+        txtName->setEditText(QString::fromStdString(look.Controls.Name));
+    chkUpgrades->setChecked(look.Controls.Upgrades);
+    cboMissionType->setCurrentIndex(look.Controls.MissionType);
     updating_ = false;
 }
 
 void FrmDifficulty::showEvent(QShowEvent* e) {
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-    updating_ = true;
-    vsbSkill->setVisible(g_.st.SkillLevel <= 10);
-    if (g_.st.SkillLevel <= 10) vsbSkill->setValue(11 - g_.st.SkillLevel);
-    vsbLength->setMaximum(s_.Menu.LengthMax);
-    vsbLength->setValue(vsbLength->maximum() - g_.st.GameLength + 1);
-    lblSkillLevel->setText(QString::number(g_.st.SkillLevel));
-    lblGameLength->setText(QString::number(g_.st.GameLength));
-    txtName->setEditText(QString::fromStdString(g_.st.PlayerName));
-    chkUpgrades->setChecked(g_.st.UpgradesAllowed != 0);
-    cboMissionType->setCurrentIndex(g_.st.MissionType);
-    updating_ = false;
+    Show(DifficultyOpened(s_));
     QDialog::showEvent(e);
 }
 

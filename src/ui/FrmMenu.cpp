@@ -130,7 +130,7 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
 void FrmMenu::BuildMenus(QMenuBar* bar) {
     QMenu* game = bar->addMenu("&Game");
     mnuNew = game->addAction("&New", this, [this] {
-        NewGamePressed(g_, s_, ChoiceFromControls());
+        NewGameFromMenu(g_, s_, ChoiceFromControls());
         ShowMenuState();
     });
     QMenu* load = game->addMenu("&Load");
@@ -216,10 +216,7 @@ NewGameChoice FrmMenu::ChoiceFromControls() const {
 }
 
 void FrmMenu::NewOrClose() {
-    if (NewCloseCaption(g_.st) == "&New Game")
-        NewGamePressed(g_, s_, ChoiceFromControls());
-    else
-        ClosePressed(g_);
+    NewOrClosePressed(g_, s_, ChoiceFromControls());
     ShowMenuState();
 }
 
