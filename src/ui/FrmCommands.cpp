@@ -169,16 +169,7 @@ void FrmCommands::PanelActivate() {
     PanelActivateRules(g_);
     if (activatedOnce_) return;
     activatedOnce_ = true;
-    if (!g_.st.GameInProgress) g_.st.UpgradesAllowed = kTrue;
-    if (!g_.st.SaveName.empty()) {
-        RestoreReportWindows(g_);
-    } else {
-        shell_.ShowWindow(frmMenu, true);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        RestoreWindows(g_);
-        QApplication::restoreOverrideCursor();
-    }
-    EndOfTurn(g_);
+    FirstPanelActivation(g_);
     Refresh();
 }
 

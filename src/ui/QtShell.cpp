@@ -108,6 +108,13 @@ void QtShell::BringToFront(int id) {
     }
 }
 
+void QtShell::BusyPointer(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 int QtShell::ShowWaitMessage(bool show, const std::string& text) {
     if (!wait_) return 0;
     if (!show) {

@@ -42,6 +42,7 @@ public:
     void HideWindow(int id) override;
     bool IsVisible(int id) const override;
     void BringToFront(int id) override;
+    void BusyPointer(bool on) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
     void WaitForMessageWindow() override;
 
