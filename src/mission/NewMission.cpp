@@ -12,6 +12,7 @@
 #include "mission/MenuRules.h"
 #include "persist/Names.h"
 #include "planets/SolarSetup.h"
+#include "systems/Damage.h"
 #include "systems/Upgrades.h"
 #include "tactical/LongRangeScan.h"
 
@@ -187,6 +188,10 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     Zero(st.Galaxy);
     Zero(st.KnownGalaxy);
     st.EnemyBase[5] = -1;
+    // The windows forget the mission before: the scan is empty until the new
+    // quadrant's first scan, the record keeps no cell of the old long range scans.
+    g.views.scan = ScanModel{};
+    g.views.record = RecordModel{};
     // The settings of the configuration in force are read here once the settings
     // module is fitted; until then the ones already in force carry on.
     g.opt.ConfigName = g.opt.SaveConfigByName ? st.PlayerName : "General";
@@ -213,6 +218,8 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
         st.Shields = 0;
     }
     LongRangeScan(g);
+    g.ui.RepaintWindow(frmSRS);
+    RefreshDamageReport(g);
     RefreshPanels(g);
     return true;
 }

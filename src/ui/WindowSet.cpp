@@ -21,7 +21,9 @@
 #include "ui/FrmSRSInfo.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
+#include "ui/ScreenClamp.h"
 #include "ui/Twips.h"
+#include "ui/WindowFlags.h"
 
 namespace qv::ui {
 namespace {
@@ -55,6 +57,31 @@ void PlaceStartupWindows(QtShell& shell) {
     at(frmCOM, 11000, 5600);
 }
 
+// Every window gets its frame; all but the two that cover the whole screen open
+// inside the screen whatever rule placed them.
+void FrameWindows(QtShell& shell) {
+    for (int id = 1; id <= kWindowCount; ++id) {
+        QWidget* w = shell.Window(id);
+        if (!w) continue;
+        ApplyFrame(w, FrameOf(id));
+        if (id != frmBackground && id != frmShip) KeepOnScreenWhenShown(w);
+    }
+}
+
+// The background stays below the game: touched, it brings the game's windows
+// forward and hands the keys to the command panel.
+void KeepBackgroundBehind(QtShell& shell, FrmBackground* background, FrmCommands* commands) {
+    background->Touched = [&shell, commands] {
+        for (int id = kWindowCount; id >= 1; --id) {
+            QWidget* w = shell.Window(id);
+            if (w && id != frmBackground && w->isVisible()) w->raise();
+        }
+        commands->ComeForward();
+    };
+    for (int id : {frmOutput, frmSRS, frmGalaxy, frmBackground})
+        if (QWidget* w = shell.Window(id)) commands->TakeKeysFrom(w);
+}
+
 }  // namespace
 
 WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& options, QtShell& shell) {
@@ -64,7 +91,8 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     auto* wait = new FrmShowMessage();
     shell.Attach(g, output, quiet, wait);
     shell.SetWindow(frmOutput, output);
-    shell.SetWindow(frmBackground, new FrmBackground(screens));
+    auto* background = new FrmBackground(screens);
+    shell.SetWindow(frmBackground, background);
     set.menu = new FrmMenu(g, screens, options.Debug);
     shell.SetWindow(frmMenu, set.menu);
     set.difficulty = new FrmDifficulty(g, screens);
@@ -90,6 +118,13 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     damageReport->PlaceBeside(shell.Window(frmStatus));
     PlaceStartupWindows(shell);
     srs->PlaceBeside(output, shell.Window(frmInfo)->height());
+    FrameWindows(shell);
+    KeepBackgroundBehind(shell, background, set.commands);
+    // The message window answers a close request itself; the notice refuses it.
+    ApplyFrame(quiet, WindowFrame{true, false, false, false, true});
+    ApplyFrame(wait, WindowFrame{true, false, false, false, false});
+    KeepOnScreenWhenShown(quiet);
+    KeepOnScreenWhenShown(wait);
     return set;
 }
 
