@@ -38,6 +38,7 @@ FrmDifficulty::FrmDifficulty(Game& g, MissionScreens& s, QWidget* parent)
     (new QLabel("Length", this))->setGeometry(TwRect(4200, 180, 900, 285));
     vsbSkill = new QScrollBar(Qt::Vertical, this);
     vsbSkill->setObjectName("vsbSkill");
+    vsbSkill->setFocusPolicy(Qt::StrongFocus);  // in the tab order; the arrow keys move it
     vsbSkill->setRange(1, 10);
     vsbSkill->setPageStep(3);
     vsbSkill->setGeometry(TwRect(3450, 480, 300, 1950));
@@ -46,6 +47,7 @@ FrmDifficulty::FrmDifficulty(Game& g, MissionScreens& s, QWidget* parent)
     lblSkillLevel->setGeometry(TwRect(3300, 2460, 700, 285));
     vsbLength = new QScrollBar(Qt::Vertical, this);
     vsbLength->setObjectName("vsbLength");
+    vsbLength->setFocusPolicy(Qt::StrongFocus);  // in the tab order; the arrow keys move it
     vsbLength->setRange(1, 3);
     vsbLength->setGeometry(TwRect(4350, 480, 300, 1950));
     lblGameLength = new QLabel(this);

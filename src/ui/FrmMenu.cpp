@@ -74,6 +74,7 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
     PlacedLabel("Length", pnlSkill, QRect(Tw(900), 0, Tw(900), Tw(285)));
     vsbSkill = new QScrollBar(Qt::Vertical, pnlSkill);
     vsbSkill->setObjectName("vsbSkill");
+    vsbSkill->setFocusPolicy(Qt::StrongFocus);  // in the tab order; the arrow keys move it
     vsbSkill->setRange(1, 10);
     vsbSkill->setPageStep(3);
     vsbSkill->setGeometry(QRect(Tw(150), Tw(300), Tw(300), Tw(1950)));
@@ -87,6 +88,7 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
     lblSkillLevel->setAlignment(Qt::AlignCenter);
     vsbLength = new QScrollBar(Qt::Vertical, pnlSkill);
     vsbLength->setObjectName("vsbLength");
+    vsbLength->setFocusPolicy(Qt::StrongFocus);  // in the tab order; the arrow keys move it
     vsbLength->setRange(1, 3);
     vsbLength->setGeometry(QRect(Tw(1050), Tw(300), Tw(300), Tw(1950)));
     connect(vsbLength, &QScrollBar::valueChanged, this, [this](int v) {

@@ -8,14 +8,14 @@
 namespace qv::ui {
 namespace {
 
-// Eats the close requests of its window; a closing program (not the user) passes.
+// Eats the close requests of its window (the game itself only ever hides it).
 class CloseGuard : public QObject {
 public:
     CloseGuard(QWidget* w, std::function<void()> instead) : QObject(w), instead_(std::move(instead)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::Close || !e->spontaneous()) return false;
+        if (e->type() != QEvent::Close) return false;
         e->ignore();
         if (instead_) instead_();
         return true;

@@ -512,6 +512,21 @@ TEST_F(DifficultyChoiceTest, TheWindowOpensOnTheMissionAndRefusesAnEmptyName) {
     EXPECT_EQ(g.st.SkillLevel, 10);
 }
 
+TEST_F(DifficultyChoiceTest, ANewMissionForgetsTheOldScanAndRecord) {
+    for (auto& row : g.views.record.GalaxyBack)
+        for (auto& cell : row) cell = CellBack::Highlight;
+    g.views.scan.Icon[1][1] = kIconEnemy;
+    shell.answers.push_back(kYes);
+    ASSERT_TRUE(NewGameFromMenu(g, screens, MenuControls()));
+    const int range = g.st.SensorRange;
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) {
+            const bool scanned = std::abs(r - g.st.QuadRow) <= range && std::abs(c - g.st.QuadCol) <= range;
+            EXPECT_EQ(g.views.record.GalaxyBack[r][c] != CellBack::Normal, scanned) << r << "," << c;
+        }
+    EXPECT_EQ(g.views.scan.Icon[1][1], kIconEmpty);
+}
+
 TEST(NewMissionFiles, AMissingOrDamagedSolarFileStillGivesAPlayableMission) {
     struct Case {
         const char* what;
