@@ -21,6 +21,8 @@
 #include "ui/FrmBackground.h"
 #include "ui/FrmDifficulty.h"
 #include "ui/FrmMenu.h"
+#include "ui/FrmNAV.h"
+#include "tactical/NavigationModel.h"
 #include "ui/ScreenClamp.h"
 #include "ui/WindowFlags.h"
 
@@ -148,6 +150,21 @@ private slots:
         QCOMPARE(s.Difficulty.Skill, 6);
         QCOMPARE(s.Difficulty.Name, std::string("Tavish"));
         QCOMPARE(DumpJson(game->st), before);
+    }
+
+    void typingACourseTurnsTheDial() {
+        game->st.GameInProgress = kTrue;
+        double needle = -1;
+        WhenModal("frmNAV", [&needle](QWidget* w) {
+            auto* nav = qobject_cast<FrmNAV*>(w);
+            nav->txtCourse->selectAll();
+            QTest::keyClicks(nav->txtCourse, "3");
+            needle = nav->gagCourse->Value();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        shell->ShowWindow(frmNAV, true);
+        game->st.GameInProgress = kFalse;
+        QCOMPARE(needle, CourseGaugeAt(30));
     }
 
     void theBarsOfTheMenuAreInTheTabOrder() {
