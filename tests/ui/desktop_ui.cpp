@@ -16,6 +16,7 @@
 #include "ui/UiProgram.h"
 
 #include "core/Fields.h"
+#include "core/Messages.h"
 #include "core/Windows.h"
 #include "mission/MenuRules.h"
 #include "ui/FrmBackground.h"
@@ -165,6 +166,42 @@ private slots:
         shell->ShowWindow(frmNAV, true);
         game->st.GameInProgress = kFalse;
         QCOMPARE(needle, CourseGaugeAt(30));
+    }
+
+    // Escape closes a message with only "OK"; the frame's close answers a question
+    // with its Cancel, or its No; a box that must be answered stays.
+    void messagesAnswerEscapeAndTheFramesClose_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("escape");  // else the frame's close
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK, Escape") << kButtonsOK << true << int(kOK);
+        QTest::newRow("OK, close") << kButtonsOK << false << int(kOK);
+        QTest::newRow("Yes No Cancel, close") << kButtonsYesNoCancel << false << int(kCancel);
+        QTest::newRow("Yes No, close") << kButtonsYesNo << false << int(kNo);
+        QTest::newRow("Yes No, Escape") << kButtonsYesNo << true << 0;
+    }
+    void messagesAnswerEscapeAndTheFramesClose() {
+        QFETCH(int, buttons);
+        QFETCH(bool, escape);
+        QFETCH(int, answer);
+        bool stayed = false;
+        WhenModal("frmQuiet", [&](QWidget* w) {
+            if (escape)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                w->windowHandle()->close();
+            QCoreApplication::processEvents();
+            stayed = w->isVisible();
+            if (stayed) QTest::keyClick(w, Qt::Key_Return);  // the default button
+        });
+        const int got = shell->ShowMessage(kMsgAlways, "A message", buttons, false, buttons != kButtonsOK);
+        if (answer) {
+            QVERIFY(!stayed);
+            QCOMPARE(got, answer);
+        } else {
+            QVERIFY(stayed);
+            QCOMPARE(got, kYes);
+        }
     }
 
     void theBarsOfTheMenuAreInTheTabOrder() {
