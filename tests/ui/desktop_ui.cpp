@@ -204,6 +204,25 @@ private slots:
         }
     }
 
+    // Long lines stay readable: the log's horizontal bar is always there (it never
+    // comes and goes over the last line) and reaches the end of the widest line.
+    void theLogsBarStaysAndReachesTheWidestLine() {
+        auto* log = Win(frmOutput)->findChild<QListWidget*>("lstOutput");
+        QCOMPARE(log->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        shell->LogCleared();
+        shell->LogAppended("short");
+        QCoreApplication::processEvents();
+        const int before = log->horizontalScrollBar()->maximum();
+        const std::string wide(400, 'W');
+        shell->LogAppended(wide);
+        shell->LogAppended("short again");
+        QCoreApplication::processEvents();
+        const int lineWidth = QFontMetrics(log->font()).horizontalAdvance(QString::fromStdString(wide));
+        QVERIFY(log->horizontalScrollBar()->maximum() > before);
+        QVERIFY(log->horizontalScrollBar()->maximum() + log->viewport()->width() >= lineWidth);
+        shell->LogCleared();
+    }
+
     void theBarsOfTheMenuAreInTheTabOrder() {
         for (int id : {frmMenu, frmDifficulty})
             for (const char* bar : {"vsbSkill", "vsbLength"}) {
