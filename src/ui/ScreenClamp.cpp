@@ -4,10 +4,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 namespace qv::ui {
 namespace {
+
+constexpr int kFramedAfterMs = 400;
+QMargins seenMargins;  // the last real frame seen round a window
+
+bool IsFramed(const QWidget* w) { return w->isVisible() && w->frameGeometry() != w->geometry(); }
 
 // Lets the window place itself first (its show handler), then keeps it on screen.
 class ShowClamp : public QObject {
@@ -21,6 +27,9 @@ protected:
         const bool handled = o->event(e);
         busy_ = false;
         KeepOnScreen(w_);
+        // Once the window manager has framed the window its real frame is known; a
+        // frame taller than the estimate is put right then.
+        QTimer::singleShot(kFramedAfterMs, w_, [w = w_] { KeepFrameOnScreen(w); });
         return handled;
     }
 
@@ -51,15 +60,34 @@ QMargins FrameMargins(const QWidget* w) {
     return {border, title, border, border};
 }
 
-// A window's position is that of its frame (the manager puts the frame's corner
-// where the window is moved to), so the frame is the window's size plus its margins.
+// A window's position is that of its frame once the manager has framed it. Before,
+// it is where the window was moved to, which most managers take as the frame's
+// corner; the frame is estimated round the window's size.
 void KeepOnScreen(QWidget* w) {
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     const QMargins m = FrameMargins(w);
     const QRect frame(w->pos(), w->size().grownBy(m));
     const QPoint inside = KeptInside(frame, s->availableGeometry());
-    if (inside != w->pos()) w->move(inside);
+    if (IsFramed(w)) seenMargins = m;
+    if (inside != frame.topLeft()) w->move(inside);
+}
+
+// A manager that frames the window without telling its frame may have put the
+// window itself where its frame was meant to go: the frame of another window tells
+// how far it then sticks out.
+void KeepFrameOnScreen(QWidget* w) {
+    if (!w->isVisible()) return;
+    if (IsFramed(w) || seenMargins.isNull()) {
+        KeepOnScreen(w);
+        return;
+    }
+    QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QPoint offset(seenMargins.left(), seenMargins.top());
+    const QRect frame(w->geometry().topLeft() - offset, w->size().grownBy(seenMargins));
+    const QPoint inside = KeptInside(frame, s->availableGeometry());
+    if (inside != frame.topLeft()) w->move(inside + offset);
 }
 
 void KeepOnScreenWhenShown(QWidget* w) { w->installEventFilter(new ShowClamp(w)); }

@@ -18,6 +18,9 @@ QPoint KeptInside(const QRect& frame, const QRect& area);
 QMargins FrameMargins(const QWidget* w);
 // Moves the window so its frame lies inside the available area of its screen.
 void KeepOnScreen(QWidget* w);
+// Once the window has been framed: the same with its real frame (or, where the
+// manager keeps it to itself, with the frame other windows got).
+void KeepFrameOnScreen(QWidget* w);
 // From now on every showing of the window keeps it on the screen, after the
 // window's own placement rule has run.
 void KeepOnScreenWhenShown(QWidget* w);
