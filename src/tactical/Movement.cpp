@@ -4,6 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/Messages.h"
+#include "core/Queries.h"
 #include "core/Mission.h"
 #include "core/Panel.h"
 #include "core/Text.h"
@@ -24,8 +25,6 @@ namespace {
 int Sgn(long long v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 int GalaxyRow(const GameState& st) { return (st.QuadRow - 1) * 8 + st.SectorRow; }
 int GalaxyCol(const GameState& st) { return (st.QuadCol - 1) * 8 + st.SectorCol; }
-bool AtLastAttackQuadrant(const GameState& st) { return st.QuadRow == st.LastQuadRow && st.QuadCol == st.LastQuadCol; }
-std::string S(int n) { return Str(static_cast<long long>(n)); }
 
 struct Position {
     int quadRow, quadCol, sectorRow, sectorCol;
@@ -121,10 +120,10 @@ bool BackOff(Game& g, const Position& start) {
 void PrintArrival(Game& g) {
     const GameState& st = g.st;
     if (AtLastAttackQuadrant(st))
-        PrintOutput(g, "Entering sector" + S(st.SectorRow) + " ," + S(st.SectorCol));
+        PrintOutput(g, "Entering sector" + Str(st.SectorRow) + " ," + Str(st.SectorCol));
     else
-        PrintOutput(g, "Entering quadrant" + S(st.QuadRow) + " ," + S(st.QuadCol) + "  Sector" + S(st.SectorRow) +
-                           " ," + S(st.SectorCol));
+        PrintOutput(g, "Entering quadrant" + Str(st.QuadRow) + " ," + Str(st.QuadCol) + "  Sector" + Str(st.SectorRow) +
+                           " ," + Str(st.SectorCol));
 }
 
 const char* const kBattleQuestion = "Your ship is about to enter battle.  Do you want to raise shields?";
@@ -199,7 +198,7 @@ bool WelcomeOrDock(Game& g, const Position& start) {
         else if (st.EnemyBase[5] > st.EnemyBaseMaxStrength / 4.0)
             text = st.EnemyName + " Starbase: Prepare to die " + st.Rank + " " + st.PlayerName + "!";
     } else if (st.StarbaseDistress[st.QuadStarbase] == 0) {
-        text = "Starbase" + S(st.QuadStarbase) + " welcomes you to its quadrant.";
+        text = "Starbase" + Str(st.QuadStarbase) + " welcomes you to its quadrant.";
     }
     if (text.empty()) {
         // A crippled enemy starbase has nothing to say; a starbase under attack is
@@ -252,7 +251,7 @@ void MoveShip(Game& g, int quadRow, int quadCol, int sectorRow, int sectorCol) {
             if (st.NeedTactical) MakeTactical(g);
             step = "PlaceShip";
             if (BackOff(g, start))
-                PrintOutput(g, "Engine shutdown at" + S(st.SectorRow) + " ," + S(st.SectorCol) +
+                PrintOutput(g, "Engine shutdown at" + Str(st.SectorRow) + " ," + Str(st.SectorCol) +
                                    " due to bad navigation.");
             PrintArrival(g);
             if (!AtLastAttackQuadrant(st) || st.Docked) {

@@ -1,5 +1,6 @@
 #include "tactical/Movement.h"
 
+#include <ostream>
 #include "core/Messages.h"
 #include "core/Windows.h"
 #include "support/ShipFixture.h"
@@ -46,6 +47,9 @@ struct Jump {
     int32_t energy;
     float days;
 };
+// Names the case in test listings.
+void PrintTo(const Jump& c, std::ostream* os) { *os << "course " << c.course << " warp " << c.warp; }
+
 
 class JumpTest : public MovementTest, public ::testing::WithParamInterface<Jump> {};
 
@@ -82,6 +86,9 @@ struct Edge {
     const char* course;
     const char* warp;
 };
+// Names the case in test listings.
+void PrintTo(const Edge& c, std::ostream* os) { *os << "from " << c.qr << "," << c.qc << " " << c.sr << "," << c.sc << " course " << c.course << " warp " << c.warp; }
+
 
 class GalaxyEdgeTest : public MovementTest, public ::testing::WithParamInterface<Edge> {};
 
@@ -92,7 +99,7 @@ TEST_P(GalaxyEdgeTest, LeavingTheGalaxyIsRefusedButPaidFor) {
     EXPECT_EQ(NavigateAccept(g, e.course, e.warp, 8), NavResult::LeftGalaxy);
     EXPECT_EQ(Ship(), (Where{e.qr, e.qc, e.sr, e.sc}));
     EXPECT_EQ(g.st.Energy, 3000 - MoveEnergyCost(warp));
-    EXPECT_EQ(Shown(), std::vector<std::string>{"That would take the ship out of the galaxy!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"That would take the ship out of the galaxy!"});
     EXPECT_EQ(Log(), NavigationLines(e.course, e.warp));
     EXPECT_EQ(g.st.SectorMap[e.sr][e.sc], kShip);
 }
@@ -174,6 +181,9 @@ struct DockCase {
     bool asked;
     int16_t requested;
 };
+// Names the case in test listings.
+void PrintTo(const DockCase& c, std::ostream* os) { *os << "base " << c.baseRow << "," << c.baseCol << " answer " << (c.answers.empty() ? 0 : c.answers.front()); }
+
 
 class DockOfferTest : public MovementTest, public ::testing::WithParamInterface<DockCase> {};
 
@@ -267,6 +277,9 @@ struct BaseGreeting {
     bool captured;
     const char* text;  // empty: none
 };
+// Names the case in test listings.
+void PrintTo(const BaseGreeting& c, std::ostream* os) { *os << "energy " << c.energy << (c.captured ? " captured" : " held"); }
+
 
 class EnemyBaseGreetingTest : public WelcomeTest, public ::testing::WithParamInterface<BaseGreeting> {};
 
@@ -292,13 +305,16 @@ TEST_F(MovementTest, EnergyDeficitIsPaidFromTheShields) {
     EXPECT_EQ(g.st.Energy, 0);
     EXPECT_EQ(g.st.Shields, 492);
     EXPECT_TRUE(Logged("Power from shields to complete maneuver."));
-    EXPECT_EQ(Shown().at(0), "Power from shields to complete maneuver.");
+    EXPECT_EQ(Messages().at(0), "Power from shields to complete maneuver.");
 }
 
 struct Deficit {
     int16_t shields;
     float control;
 };
+// Names the case in test listings.
+void PrintTo(const Deficit& c, std::ostream* os) { *os << "shields " << c.shields << " control " << c.control; }
+
 
 class DeficitTest : public MovementTest, public ::testing::WithParamInterface<Deficit> {};
 
@@ -320,13 +336,16 @@ TEST_F(MovementTest, TractorBeamHoldsTheShipButTheMoveIsPaid) {
     EXPECT_EQ(Ship(), (Where{4, 4, 4, 4}));
     EXPECT_EQ(g.st.Energy, 2982);
     EXPECT_FLOAT_EQ(g.st.DaysLeft, 29.68f);
-    EXPECT_EQ(Shown().at(0), "The BadGuy tractor beam prevents your ship from moving.");
+    EXPECT_EQ(Messages().at(0), "The BadGuy tractor beam prevents your ship from moving.");
 }
 
 struct Chase {
     int shipRow, shipCol, vesselRow, vesselCol;
     int endRow, endCol;
 };
+// Names the case in test listings.
+void PrintTo(const Chase& c, std::ostream* os) { *os << "ship " << c.shipRow << "," << c.shipCol << " vessel " << c.vesselRow << "," << c.vesselCol; }
+
 
 class PursuitTest : public MovementTest, public ::testing::WithParamInterface<Chase> {};
 
@@ -367,6 +386,9 @@ struct BadEntry {
     float limit;
     const char* message;
 };
+// Names the case in test listings.
+void PrintTo(const BadEntry& c, std::ostream* os) { *os << "course " << c.course << " warp " << c.warp << " limit " << c.limit; }
+
 
 class BadEntryTest : public MovementTest, public ::testing::WithParamInterface<BadEntry> {};
 
@@ -379,7 +401,7 @@ TEST_P(BadEntryTest, RefusedWithItsMessageAndNothingElseChanges) {
     EXPECT_FLOAT_EQ(g.st.DaysLeft, 30);
     EXPECT_EQ(g.st.SectorMap[4][4], kShip);
     EXPECT_TRUE(Log().empty());
-    EXPECT_EQ(Shown(), std::vector<std::string>{b.message});
+    EXPECT_EQ(Messages(), std::vector<std::string>{b.message});
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(shell.messages[0].number, kMsgAlways);
 }
@@ -489,7 +511,7 @@ TEST_F(MovementTest, BoxesComplainAsTheyAreTyped) {
     EXPECT_FALSE(WarpTextChanged(g, "0.5", 0.5f));
     EXPECT_TRUE(WarpTextChanged(g, "0.6", 0.5f));
     EXPECT_FALSE(WarpTextChanged(g, "-", 8));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Course out of range!", "Warp Factor out of range!"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Course out of range!", "Warp Factor out of range!"}));
     EXPECT_TRUE(Log().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "systems/Shields.h"
 
+#include <ostream>
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "core/Windows.h"
@@ -65,6 +66,9 @@ struct Level {
     int enemies;  // fresh enemies adjacent to the ship
     int16_t shields;
 };
+// Names the case in test listings.
+void PrintTo(const Level& c, std::ostream* os) { *os << "option " << static_cast<int>(c.option) << " total " << c.total << " reserve " << c.reserve << " enemies " << c.enemies; }
+
 
 class AutoLevelTest : public ShieldsTest, public ::testing::WithParamInterface<Level> {};
 
@@ -100,7 +104,7 @@ TEST_F(ShieldsTest, AutomaticLevelIsRefusedInsideAStarbase) {
     g.st.Shields = 0;
     AutoShieldLevel(g);
     EXPECT_EQ(g.st.Shields, 0);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Shields can not be raised inside the starbase!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Shields can not be raised inside the starbase!"});
 }
 
 TEST_F(ShieldsTest, AutomaticShieldsRaiseAndLowerToTheMinimum) {
@@ -145,6 +149,9 @@ struct Gate {
     int entering;
     bool acts;
 };
+// Names the case in test listings.
+void PrintTo(const Gate& c, std::ostream* os) { *os << "frequency " << static_cast<int>(c.frequency) << (c.box ? " box" : "") << (c.manual ? " manual" : "") << (c.docked ? " docked" : "") << " entering " << c.entering; }
+
 
 class AutoGateTest : public ShieldsTest, public ::testing::WithParamInterface<Gate> {};
 
@@ -229,6 +236,9 @@ struct Setting {
     const char* line;
     const char* sound;
 };
+// Names the case in test listings.
+void PrintTo(const Setting& c, std::ostream* os) { *os << "level " << c.text; }
+
 
 class ShieldSettingTest : public ShieldWindowTest, public ::testing::WithParamInterface<Setting> {};
 
@@ -289,8 +299,8 @@ TEST_F(ShieldWindowTest, WhileOpenTheWindowHoldsAllTheEnergy) {
     EXPECT_TRUE(ShieldMinimumOffered(g.st));
     EXPECT_EQ(ShieldMaximumText(g.st), "2000");
     EXPECT_EQ(ShieldHalfText(g.st), "1000");
-    EXPECT_EQ(ShieldMinimumText(g), "400");
-    EXPECT_EQ(ShieldMinimumText(g), "400");  // pressing it twice takes nothing twice
+    EXPECT_EQ(WorkOutMinimumShields(g), "400");
+    EXPECT_EQ(WorkOutMinimumShields(g), "400");  // pressing it twice takes nothing twice
     EXPECT_EQ(g.st.Energy, 3500);
     g.st.Energy = 1101;
     EXPECT_EQ(ShieldMaximumText(g.st), "1001");
@@ -320,7 +330,7 @@ TEST_F(ShieldWindowTest, MinimumIsNotOfferedWithoutThreatsBeforeBattleOrBlind) {
 TEST_F(ShieldWindowTest, NotInsideAStarbaseExceptBeforeBattle) {
     g.st.Docked = kTrue;
     EXPECT_FALSE(ShieldControlOpen(g, 0));
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Shields can not be raised inside the starbase!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Shields can not be raised inside the starbase!"});
     EXPECT_EQ(g.st.Energy, 3000);
     EXPECT_TRUE(ShieldControlOpen(g, 1));
     ShieldControlCancel(g);
@@ -379,7 +389,7 @@ TEST_F(ShieldsTest, EnergySaverWarnsUnlessTheOptionsAreBeingRead) {
     EXPECT_TRUE(shell.messages.empty());
     ChooseShieldLevel(g, ShieldLevelOption::EnergySaver);
     EXPECT_EQ(g.opt.SheLevel, ShieldLevelOption::EnergySaver);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Warning: This option will DROP shields when" + kNewLine +
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Warning: This option will DROP shields when" + kNewLine +
                                                 "there is not enough energy to raise shields" + kNewLine +
                                                 "and maintain energy reserve."});
     g.st.ShieldSettings[2] = -1;
