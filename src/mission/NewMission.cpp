@@ -208,6 +208,10 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     GenerateGalaxy(g);
     SetupSolarSystems(g);
     st.GameInProgress = kTrue;
+    // The windows show the new mission before its briefing and greetings speak.
+    g.ui.RepaintWindow(frmSRS);
+    g.ui.RedrawGalaxy();
+    RefreshDamageReport(g);
     if (st.SkillLevel <= 10)
         NormalBriefing(g);
     else
@@ -218,8 +222,6 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
         st.Shields = 0;
     }
     LongRangeScan(g);
-    g.ui.RepaintWindow(frmSRS);
-    RefreshDamageReport(g);
     RefreshPanels(g);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "mission/MenuRules.h"
 #include "core/Windows.h"
+#include "ui/MissionControls.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -16,43 +17,20 @@ FrmDifficulty::FrmDifficulty(Game& g, MissionScreens& s, QWidget* parent)
     setWindowTitle(WindowCaption(frmDifficulty));
     setModal(true);
     setFixedSize(TwSize(5100, 3300));
-    (new QLabel("Name", this))->setGeometry(TwRect(240, 180, 900, 285));
-    txtName = new QComboBox(this);
-    txtName->setObjectName("txtName");
-    txtName->setEditable(true);
-    txtName->setInsertPolicy(QComboBox::NoInsert);
-    txtName->setGeometry(TwRect(240, 450, 2700, 330));
-    (new QLabel("Mission", this))->setGeometry(TwRect(240, 900, 1200, 285));
-    cboMissionType = new QComboBox(this);
-    cboMissionType->setObjectName("cboMissionType");
-    cboMissionType->addItems({"Standard", "Clear Galaxy", "Exploratory", "Practice"});
-    cboMissionType->setGeometry(TwRect(240, 1170, 2700, 330));
-    chkUpgrades = new QCheckBox("Upgrades", this);
-    chkUpgrades->setObjectName("chkUpgrades");
-    chkUpgrades->setGeometry(TwRect(240, 1650, 1800, 300));
+    const MissionControls c = PlaceMissionControls(this, 0, this, QPoint(Tw(3300), Tw(180)));
+    txtName = c.txtName;
+    cboMissionType = c.cboMissionType;
+    chkUpgrades = c.chkUpgrades;
+    vsbSkill = c.vsbSkill;
+    vsbLength = c.vsbLength;
+    lblSkillLevel = c.lblSkillLevel;
+    lblGameLength = c.lblGameLength;
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     cmdOK->setGeometry(TwRect(240, 2250, 2700, 450));
-    (new QLabel("Skill", this))->setGeometry(TwRect(3300, 180, 900, 285));
-    (new QLabel("Length", this))->setGeometry(TwRect(4200, 180, 900, 285));
-    vsbSkill = new QScrollBar(Qt::Vertical, this);
-    vsbSkill->setObjectName("vsbSkill");
-    vsbSkill->setFocusPolicy(Qt::StrongFocus);  // in the tab order; the arrow keys move it
-    vsbSkill->setRange(1, 10);
-    vsbSkill->setPageStep(3);
-    vsbSkill->setGeometry(TwRect(3450, 480, 300, 1950));
-    lblSkillLevel = new QLabel(this);
-    lblSkillLevel->setObjectName("lblSkillLevel");
-    lblSkillLevel->setGeometry(TwRect(3300, 2460, 700, 285));
-    vsbLength = new QScrollBar(Qt::Vertical, this);
-    vsbLength->setObjectName("vsbLength");
-    vsbLength->setFocusPolicy(Qt::StrongFocus);  // in the tab order; the arrow keys move it
-    vsbLength->setRange(1, 3);
-    vsbLength->setGeometry(TwRect(4350, 480, 300, 1950));
-    lblGameLength = new QLabel(this);
-    lblGameLength->setObjectName("lblGameLength");
-    lblGameLength->setGeometry(TwRect(4200, 2460, 700, 285));
+    QWidget::setTabOrder(chkUpgrades, cmdOK);
+    QWidget::setTabOrder(cmdOK, vsbSkill);
     auto changed = [this] {
         if (!updating_) Apply();
     };
