@@ -19,6 +19,8 @@ public:
     // What a quadrant's cell shows: three digits, or nothing before it is scanned.
     QString CellText(int row, int col) const;
     QColor CellColour(int row, int col) const;
+    // Where the quadrant's cell is painted.
+    QRect CellRectOf(int row, int col) const { return CellRect(row, col); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

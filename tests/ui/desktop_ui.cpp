@@ -22,6 +22,7 @@
 #include "ui/FrmBackground.h"
 #include "ui/FrmDifficulty.h"
 #include "ui/FrmMenu.h"
+#include "ui/FrmGalaxy.h"
 #include "ui/FrmNAV.h"
 #include "tactical/NavigationModel.h"
 #include "ui/ScreenClamp.h"
@@ -221,6 +222,41 @@ private slots:
         QVERIFY(log->horizontalScrollBar()->maximum() > before);
         QVERIFY(log->horizontalScrollBar()->maximum() + log->viewport()->width() >= lineWidth);
         shell->LogCleared();
+    }
+
+    // A new mission started during a mission: the record keeps no cell of the old
+    // mission's scans and the scan shows none of its quadrant, as painted.
+    void aNewMissionShowsAtOnceInTheScanAndTheRecord() {
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            if (w->objectName() == "frmQuiet") QTest::keyClick(w, Qt::Key_Return);
+            if (auto* d = qobject_cast<FrmDifficulty*>(w)) QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        answerer.start(20);
+        MissionScreens& s = program->screens;
+        NewGameChoice first{"Tavish", 0, 5, 1, true};
+        QVERIFY(NewGamePressed(*game, s, first));
+        for (auto& row : game->views.record.GalaxyBack)
+            for (auto& cell : row) cell = CellBack::Highlight;  // as after many long range scans
+        game->views.scan.Icon[1][1] = kIconEnemy;
+        game->st.UnsavedChanges = kFalse;
+        QVERIFY(NewGameFromMenu(*game, s, CurrentChoice(game->st)));
+        answerer.stop();
+        auto* record = qobject_cast<FrmGalaxy*>(Win(frmGalaxy));
+        const QImage painted = record->grab().toImage();
+        const QColor plain = record->palette().color(QPalette::Button);
+        const int range = game->st.SensorRange;
+        for (int r = 1; r <= 8; ++r)
+            for (int c = 1; c <= 8; ++c) {
+                if (std::abs(r - game->st.QuadRow) <= range && std::abs(c - game->st.QuadCol) <= range) continue;
+                QCOMPARE(record->CellColour(r, c), plain);
+                const QRect cell = record->CellRectOf(r, c);
+                QCOMPARE(painted.pixelColor(cell.left() + 3, cell.center().y()), plain);
+            }
+        QCOMPARE(game->views.scan.Icon[1][1] == kIconEnemy, false);
+        game->st.GameInProgress = kFalse;
     }
 
     void theBarsOfTheMenuAreInTheTabOrder() {
