@@ -17,6 +17,7 @@
 #include "tactical/NavigationModel.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
+#include "tactical/StarbaseEvents.h"
 #include "tactical/LongRangeScan.h"
 
 namespace qv {
@@ -258,8 +259,7 @@ void MoveShip(Game& g, int quadRow, int quadCol, int sectorRow, int sectorCol) {
                 step = "Shields";
                 ShieldsAtEntry(g);
             }
-            // The condition (green, yellow, red) is worked out by the starbase
-            // events module, which is not part of the game yet.
+            UpdateCondition(g);
             step = "SRS";
             if (st.ShieldSettings[3] != 0)
                 st.ShieldSettings[3] = 0;

@@ -4,6 +4,7 @@
 // These are plain records below the ground floor: they include nothing of the game.
 #pragma once
 
+#include "views/InfoModel.h"
 #include "views/MissionScreens.h"
 #include "views/RecordModel.h"
 #include "views/ScanModel.h"
@@ -18,6 +19,7 @@ struct Views {
     ShieldWindowState shields;  // frmSHE while it is open
     StatusModel status;       // frmStatus
     MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
+    InfoModel info;           // frmInfo
 };
 
 }  // namespace qv

@@ -179,11 +179,11 @@ struct DockCase {
     int baseRow, baseCol;
     std::deque<int> answers;
     bool asked;
-    int16_t requested;
+    int16_t docked;  // the times the ship docked
+    const char* name;
 };
-// Names the case in test listings.
-void PrintTo(const DockCase& c, std::ostream* os) { *os << "base " << c.baseRow << "," << c.baseCol << " answer " << (c.answers.empty() ? 0 : c.answers.front()); }
-
+// Named in the test list by its case name.
+void PrintTo(const DockCase& c, std::ostream* os) { *os << c.name; }
 
 class DockOfferTest : public MovementTest, public ::testing::WithParamInterface<DockCase> {};
 
@@ -202,20 +202,28 @@ TEST_P(DockOfferTest, NextToTheStarbaseDockingIsOffered) {
             EXPECT_TRUE(m.question);
         }
     EXPECT_EQ(asked, d.asked);
-    EXPECT_EQ(g.st.DockRequested, d.requested);
+    EXPECT_EQ(g.st.TimesDocked, d.docked);
+    EXPECT_EQ(g.st.Docked != 0, d.docked == 1);
+    EXPECT_EQ(g.st.DockRequested, kFalse);  // the flag serves one docking
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, DockOfferTest,
-                         ::testing::Values(DockCase{4, 7, {kYes}, true, 1}, DockCase{4, 7, {kNo}, true, 0},
-                                           DockCase{5, 7, {kYes}, true, 1}, DockCase{3, 5, {kYes}, true, 1},
-                                           DockCase{4, 8, {kYes}, false, 0}, DockCase{6, 6, {kYes}, false, 0}));
+                         ::testing::Values(DockCase{4, 7, {kYes}, true, 1, "BesideYes"},
+                                           DockCase{4, 7, {kNo}, true, 0, "BesideNo"},
+                                           DockCase{5, 7, {kYes}, true, 1, "DiagonalBelow"},
+                                           DockCase{3, 5, {kYes}, true, 1, "DiagonalAbove"},
+                                           DockCase{4, 8, {kYes}, false, 0, "TwoAway"},
+                                           DockCase{6, 6, {kYes}, false, 0, "TwoBelow"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MovementTest, CapturedEnemyStarbaseAlsoOffersDocking) {
     PlaceShip(4, 4, 4, 2);
     AddEnemyBase(4, 7, 3000, true);
     NavigateAccept(g, "1", "0.5", 8);
-    EXPECT_EQ(g.st.DockRequested, 1);
     EXPECT_EQ(g.st.QuadStarbase, 0);
+    EXPECT_EQ(g.st.TimesDocked, 1);
+    EXPECT_EQ(Ship(), (Where{4, 4, 4, 7}));  // inside the base
+    EXPECT_TRUE(Logged("We stayed at the Zoraki starbase for 1 days."));
 }
 
 class WelcomeTest : public MovementTest {
@@ -267,6 +275,7 @@ TEST_F(WelcomeTest, SwitchedOffWelcomeIsLoggedOnceWithoutABox) {
 
 TEST_F(WelcomeTest, StarbaseCallingForHelpSaysNothing) {
     StarbaseNextDoor(3);
+    g.st.Galaxy[4][5] += 300;  // its besiegers are still there
     g.st.StarbaseDistress[3] = 1;
     Arrive();
     EXPECT_FALSE(Logged("Starbase 3 welcomes you to its quadrant."));
