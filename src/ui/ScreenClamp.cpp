@@ -24,13 +24,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != w_ || e->type() != QEvent::Show || busy_) return false;
         busy_ = true;
-        const bool handled = o->event(e);
+        o->event(e);  // delivered here, so not a second time below
         busy_ = false;
         KeepOnScreen(w_);
         // Once the window manager has framed the window its real frame is known; a
         // frame taller than the estimate is put right then.
         QTimer::singleShot(kFramedAfterMs, w_, [w = w_] { KeepFrameOnScreen(w); });
-        return handled;
+        return true;
     }
 
 private:
