@@ -252,7 +252,7 @@ private slots:
             for (int c = 1; c <= 8; ++c) {
                 if (std::abs(r - game->st.QuadRow) <= range && std::abs(c - game->st.QuadCol) <= range) continue;
                 QCOMPARE(record->CellColour(r, c), plain);
-                const QRect cell = record->CellRectOf(r, c);
+                const QRect cell = record->CellRect(r, c);
                 QCOMPARE(painted.pixelColor(cell.left() + 3, cell.center().y()), plain);
             }
         QCOMPARE(game->views.scan.Icon[1][1] == kIconEnemy, false);
