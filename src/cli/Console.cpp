@@ -33,6 +33,7 @@ Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell
     AddCore();
     AddMissionCommands(*this, g);
     AddShipCommands(*this, g);
+    AddSaveCommands(*this, g);
     AddDisplayCommands(*this, g);
     AddStarbaseCommands(*this, g);
 }

@@ -47,6 +47,7 @@ private:
 // The player commands of each part of the game, each in its own file.
 void AddMissionCommands(Console& c, Game& g);  // new, srs, view, map, debug, tech
 void AddShipCommands(Console& c, Game& g);     // nav, she, dam, repair, pass
+void AddSaveCommands(Console& c, Game& g);     // save, load
 void AddDisplayCommands(Console& c, Game& g);  // status, galaxy, report
 void AddStarbaseCommands(Console& c, Game& g);  // dock
 

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/Game.h"
 #include "core/Windows.h"
+#include "persist/SaveGame.h"
+#include "persist/UserFolders.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmShowMessage.h"
@@ -137,6 +140,26 @@ void QtShell::BusyPointer(bool on) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+std::string QtShell::AskFileName(int mode, const std::string& proposed) {
+    if (mode != 0 && mode != 1) return "";
+    const QString folder = QString::fromStdString(SavesFolder());
+    const QString filter = "Saved games (*.QVW *.qvw)";
+    QWidget* parent = QApplication::activeWindow();
+    QString chosen;
+    if (mode == 0) {
+        chosen = QFileDialog::getOpenFileName(parent, "Load", folder, filter);
+    } else {
+        // The proposal may be a last save's path, or a name with its extension.
+        const std::string stem = WithoutExtension(proposed);
+        const QString start = stem.empty() ? folder
+                              : stem.find('/') != std::string::npos
+                                  ? QString::fromStdString(stem) + ".QVW"
+                                  : folder + "/" + QString::fromStdString(stem) + ".QVW";
+        chosen = QFileDialog::getSaveFileName(parent, "Save", start, filter);
+    }
+    return chosen.toStdString();
 }
 
 int QtShell::ShowWaitMessage(bool show, const std::string& text) {

@@ -51,6 +51,8 @@ public:
     void BringToFront(int id) override;
     void BusyPointer(bool on) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
+    // Qt's file window in the saves folder, for saved games (".QVW").
+    std::string AskFileName(int mode, const std::string& proposed) override;
     void WaitForMessageWindow() override;
 
 private:

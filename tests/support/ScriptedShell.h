@@ -48,7 +48,20 @@ public:
     // What the player does in a modal window before it returns (a test's stand-in
     // for the window's controls).
     std::function<void(int id)> whileModal;
+
+    // The file window: answered from `fileNames` (the proposal when it is empty);
+    // each call's proposal is kept.
+    std::string AskFileName(int mode, const std::string& proposed) override {
+        fileRequests.push_back({mode, proposed});
+        if (fileNames.empty()) return proposed;
+        std::string name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
+
     std::deque<int> answers;
+    std::deque<std::string> fileNames;
+    std::vector<std::pair<int, std::string>> fileRequests;
     std::vector<ShownMessage> messages;
     std::vector<std::string> sounds;
     std::vector<std::string> logLines;
