@@ -35,6 +35,7 @@ Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell
     AddShipCommands(*this, g);
     AddEndCommands(*this, g);
     AddSaveCommands(*this, g);
+    AddTurnCommands(*this, g);
     AddDisplayCommands(*this, g);
     AddStarbaseCommands(*this, g);
 }

@@ -53,6 +53,7 @@ void AddMissionCommands(Console& c, Game& g);  // new, srs, view, map, debug, te
 void AddShipCommands(Console& c, Game& g);     // nav, she, dam, repair, pass
 void AddEndCommands(Console& c, Game& g);      // end, close, score
 void AddSaveCommands(Console& c, Game& g);     // save, load
+void AddTurnCommands(Console& c, Game& g);     // turn
 void AddDisplayCommands(Console& c, Game& g);  // status, galaxy, report
 void AddStarbaseCommands(Console& c, Game& g);  // dock
 

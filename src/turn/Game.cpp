@@ -17,6 +17,7 @@ Game::Game(Shell& shell, uint32_t seed) : rng(seed), ui(shell) {
     above.EndMission = [](Game& g) { EndMissionWithReport(g); };
     above.FitOutShip = [](Game& g) { FitOutShip(g); };
     above.PlaceSolarSystems = [](Game& g) { SetupSolarSystems(g); };
+    above.CompactQuadrantLists = [](Game& g) { CompactQuadrantLists(g); };
     above.CheckEnemyBase = [](Game& g) { CheckEnemyBase(g); };
 }
 

@@ -88,11 +88,15 @@ void QtShell::LogCleared() {
     if (output_) output_->ClearLines();
 }
 
+// A repaint of the scan view is also the beat of its animations (a beam stays up
+// for a few repaints): each one holds the picture for a moment, idly.
 void QtShell::RepaintWindow(int id) {
     QWidget* w = Window(id);
     if (!w) return;
     if (auto* r = dynamic_cast<Refreshable*>(w)) r->Refresh();
-    if (w->isVisible()) w->repaint();
+    if (!w->isVisible()) return;
+    w->repaint();
+    if (id == frmSRS) Pause(kScanRepaintMs);
 }
 
 void QtShell::RedrawGalaxy() { RepaintWindow(frmGalaxy); }
@@ -137,6 +141,13 @@ void QtShell::BringToFront(int id) {
         w->show();
         w->raise();
     }
+}
+
+void QtShell::BusyPointer(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 std::string QtShell::AskFileName(int mode, const std::string& proposed) {

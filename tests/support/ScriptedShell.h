@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ public:
     void ShowWindow(int id, bool modal) override {
         shownWindows.push_back(id);
         Shell::ShowWindow(id, modal);
+        if (modal && whileModal) whileModal(id);
     }
 
     // Text questions: the next queued reply (nullopt cancels); the proposal when empty.
@@ -58,6 +60,9 @@ public:
         openedFiles.push_back(path);
         return true;
     }
+    // What the player does in a modal window before it returns (a test's stand-in
+    // for the window's controls).
+    std::function<void(int id)> whileModal;
 
     // The file window: answered from `fileNames` (the proposal when it is empty);
     // each call's proposal is kept.
