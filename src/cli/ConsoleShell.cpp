@@ -42,4 +42,9 @@ void ConsoleShell::PlayWave(const std::string& path) {
 
 void ConsoleShell::LogAppended(const std::string& line) { out_ << line << "\n"; }
 
+bool ConsoleShell::OpenTextFile(const std::string& path) {
+    out_ << "[open " << path << "]\n";
+    return true;
+}
+
 }  // namespace qv

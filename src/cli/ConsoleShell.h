@@ -18,6 +18,8 @@ public:
     void PlayWave(const std::string& path) override;
     void EndProgram() override { throw ProgramEnded(); }
     void LogAppended(const std::string& line) override;
+    // A terminal has no editor to start: it names the file for the player to open.
+    bool OpenTextFile(const std::string& path) override;
 
     void QueueAnswer(int code) { answers_.push_back(code); }
     // The number window: prints what it asks and takes the next queued number, or

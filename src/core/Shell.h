@@ -57,6 +57,8 @@ public:
     virtual void HideWindow(int id) { SetShown(id, false); }
     virtual bool IsVisible(int id) const { return id >= 1 && id <= kWindowCount && shown_[id]; }
     virtual void BringToFront(int /*id*/) {}
+    // The busy pointer while the windows come back after the first main menu.
+    virtual void BusyPointer(bool /*on*/) {}
 
     // The number window, shown modally; returns the number it shows when closed,
     // or a number above the maximum when the player cancelled. A shell without the
@@ -71,6 +73,17 @@ public:
     virtual std::string AskFileName(int /*mode*/, const std::string& proposed) { return proposed; }
     // The one-line notice ("Auto Saving..."); returns 0 or an error number.
     virtual int ShowWaitMessage(bool /*show*/, const std::string& /*text*/) { return 0; }
+
+    // A question answered with a line of text; `answer` holds the proposal going in
+    // and the reply coming out. False when the player cancels. A front end without
+    // a keyboard takes the proposal.
+    virtual bool AskText(const std::string& /*title*/, const std::string& /*prompt*/, std::string& /*answer*/) {
+        return true;
+    }
+    // The player's desktop folder as the desktop itself knows it; "" when unknown.
+    virtual std::string DesktopFolder() const { return ""; }
+    // Opens a text file in the player's own editor; false when nothing could open it.
+    virtual bool OpenTextFile(const std::string& /*path*/) { return false; }
 
 protected:
     void SetShown(int id, bool v) {

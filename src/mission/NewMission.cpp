@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/Messages.h"
+#include "core/Mission.h"
 #include "core/Panel.h"
 #include "core/Text.h"
 #include "core/Windows.h"
@@ -12,6 +13,7 @@
 #include "mission/MenuRules.h"
 #include "persist/Names.h"
 #include "planets/SolarSetup.h"
+#include "systems/Damage.h"
 #include "systems/Upgrades.h"
 #include "tactical/LongRangeScan.h"
 
@@ -171,12 +173,15 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     }
     AddCaptainName(g, s.Names, st.PlayerName);
     if (!SaveBeforeNewGame(g)) return false;
-    if (st.GameInProgress) {
+    const bool chooseAgain = st.GameInProgress != 0;
+    if (chooseAgain) {
+        s.Difficulty = CurrentChoice(st);
         g.ui.ShowWindow(frmDifficulty, true);
-        if (difficulty) ApplyDifficultyChoice(g, s, *difficulty);
+        if (difficulty) s.Difficulty = *difficulty;
     }
     const int cleared = ClearOutputQuestion(g);
     if (cleared == 0) return false;
+    if (chooseAgain) ApplyDifficultyChoice(g, s, s.Difficulty);
 
     Zero(st.QuadEnemyStrength);
     Zero(st.EnemyBase);
@@ -184,6 +189,10 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     Zero(st.Galaxy);
     Zero(st.KnownGalaxy);
     st.EnemyBase[5] = -1;
+    // The windows forget the mission before: the scan is empty until the new
+    // quadrant's first scan, the record keeps no cell of the old long range scans.
+    g.views.scan = ScanModel{};
+    g.views.record = RecordModel{};
     // The settings of the configuration in force are read here once the settings
     // module is fitted; until then the ones already in force carry on.
     g.opt.ConfigName = g.opt.SaveConfigByName ? st.PlayerName : "General";
@@ -199,7 +208,12 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     FitOutShip(g);
     GenerateGalaxy(g);
     SetupSolarSystems(g);
+    MissionReady(g);
     st.GameInProgress = kTrue;
+    // The windows show the new mission before its briefing and greetings speak.
+    g.ui.RepaintWindow(frmSRS);
+    g.ui.RedrawGalaxy();
+    RefreshDamageReport(g);
     if (st.SkillLevel <= 10)
         NormalBriefing(g);
     else

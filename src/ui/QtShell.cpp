@@ -1,7 +1,11 @@
 #include "ui/QtShell.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QInputDialog>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QTimer>
@@ -141,6 +145,13 @@ void QtShell::BringToFront(int id) {
     }
 }
 
+void QtShell::BusyPointer(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 std::string QtShell::AskFileName(int mode, const std::string& proposed) {
     if (mode != 0 && mode != 1) return "";
     const QString folder = QString::fromStdString(SavesFolder());
@@ -191,6 +202,25 @@ namespace qv::ui {
 double QtShell::EnterNumber(const NumberRequest& r) {
     FrmGetNumber dialog(QApplication::activeWindow());
     return dialog.Run(r);
+}
+
+bool QtShell::AskText(const std::string& title, const std::string& prompt, std::string& answer) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                                               QString::fromStdString(prompt), QLineEdit::Normal,
+                                               QString::fromStdString(answer), &ok);
+    if (!ok) return false;
+    answer = text.toStdString();
+    return true;
+}
+
+std::string QtShell::DesktopFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
+}
+
+// The player's own editor, through the desktop: a file URL, never a command line.
+bool QtShell::OpenTextFile(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 }  // namespace qv::ui

@@ -49,11 +49,15 @@ public:
     void HideWindow(int id) override;
     bool IsVisible(int id) const override;
     void BringToFront(int id) override;
+    void BusyPointer(bool on) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
     // Qt's file window in the saves folder, for saved games (".QVW").
     std::string AskFileName(int mode, const std::string& proposed) override;
     void WaitForMessageWindow() override;
     double EnterNumber(const NumberRequest& r) override;
+    bool AskText(const std::string& title, const std::string& prompt, std::string& answer) override;
+    std::string DesktopFolder() const override;
+    bool OpenTextFile(const std::string& path) override;
 
     // How long one repaint of the scan view holds the picture.
     static constexpr int kScanRepaintMs = 10;

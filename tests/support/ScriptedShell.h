@@ -3,6 +3,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,26 @@ public:
     void ShowWindow(int id, bool modal) override {
         shownWindows.push_back(id);
         Shell::ShowWindow(id, modal);
+        if (modal && whileModal) whileModal(id);
     }
+
+    // Text questions: the next queued reply (nullopt cancels); the proposal when empty.
+    bool AskText(const std::string& title, const std::string& prompt, std::string& answer) override {
+        textPrompts.push_back(title + "|" + prompt + "|" + answer);
+        if (textAnswers.empty()) return true;
+        std::optional<std::string> a = textAnswers.front();
+        textAnswers.pop_front();
+        if (!a) return false;
+        answer = *a;
+        return true;
+    }
+    bool OpenTextFile(const std::string& path) override {
+        openedFiles.push_back(path);
+        return true;
+    }
+    // What the player does in a modal window before it returns (a test's stand-in
+    // for the window's controls).
+    std::function<void(int id)> whileModal;
 
     // The file window: answered from `fileNames` (the proposal when it is empty);
     // each call's proposal is kept.
@@ -66,6 +87,9 @@ public:
     std::vector<NumberRequest> numberRequests;
     std::deque<std::string> fileNames;
     std::vector<std::pair<int, std::string>> fileRequests;
+    std::deque<std::optional<std::string>> textAnswers;
+    std::vector<std::string> textPrompts;
+    std::vector<std::string> openedFiles;
     std::vector<ShownMessage> messages;
     std::vector<std::string> sounds;
     std::vector<std::string> logLines;
