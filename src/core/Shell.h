@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/GameState.h"
 
@@ -55,6 +56,12 @@ public:
     virtual void WaitForMessageWindow() {}
     // The one-line notice ("Auto Saving..."); returns 0 or an error number.
     virtual int ShowWaitMessage(bool /*show*/, const std::string& /*text*/) { return 0; }
+
+    // A planet's message has appeared in the solar system panel, under its caption.
+    virtual void PlanetMessage(const std::string& /*caption*/, const std::string& /*text*/) {}
+    // The response window with the options' captions; returns the option sent (1..)
+    // or 0 when the window was closed without one.
+    virtual int ChooseResponse(const std::vector<std::string>& /*options*/) { return 0; }
 
 protected:
     void SetShown(int id, bool v) {

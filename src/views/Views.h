@@ -8,6 +8,7 @@
 #include "views/RecordModel.h"
 #include "views/ScanModel.h"
 #include "views/ShieldModel.h"
+#include "views/SolarModel.h"
 #include "views/StatusModel.h"
 
 namespace qv {
@@ -18,6 +19,7 @@ struct Views {
     ShieldWindowState shields;  // frmSHE while it is open
     StatusModel status;       // frmStatus
     MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
+    SolarModel solar;         // frmSolarSystem, frmSSControl and the response window
 };
 
 }  // namespace qv
