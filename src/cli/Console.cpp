@@ -33,6 +33,7 @@ Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell
     AddCore();
     AddMissionCommands(*this, g);
     AddShipCommands(*this, g);
+    AddSystemCommands(*this, g);
 }
 
 void Console::Add(const std::string& name, const std::string& usage, Handler h) {

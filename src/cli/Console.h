@@ -47,6 +47,7 @@ private:
 // The player commands of each part of the game, each in its own file.
 void AddMissionCommands(Console& c, Game& g);  // new, srs, view, map, debug, tech
 void AddShipCommands(Console& c, Game& g);     // nav, she, dam, repair, pass
+void AddSystemCommands(Console& c, Game& g);   // system, orbit, leave, inspect, energy, hail, beam, respond, notes, exit
 
 // Splits a line into words; double quotes keep blanks inside one word.
 std::vector<std::string> SplitWords(const std::string& line);

@@ -19,12 +19,18 @@ public:
     void EndProgram() override { throw ProgramEnded(); }
     void LogAppended(const std::string& line) override;
 
+    void PlanetMessage(const std::string& caption, const std::string& text) override;
+    int ChooseResponse(const std::vector<std::string>& options) override;
+
     void QueueAnswer(int code) { answers_.push_back(code); }
+    // The option the next response window sends (0: Close).
+    void QueueResponse(int option) { responses_.push_back(option); }
 
 private:
     std::ostream& out_;
     bool showSounds_;
     std::deque<int> answers_;
+    std::deque<int> responses_;
 };
 
 // A message text on one line: each line break shown as " | ".

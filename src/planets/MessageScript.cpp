@@ -566,7 +566,10 @@ RawScript ReadRaw(const std::string& path) {
     return raw;
 }
 
+// "Messages" + set, "Responses" + set, "Beam" + set + "Messages". Entry keys end in
+// their number, which tells "MessageSalute1" from a count of the set "alute1".
 bool IsCountKey(const std::string& key, std::string& prefix, std::string& kind) {
+    if (!key.empty() && std::isdigit(static_cast<unsigned char>(key.back()))) return false;
     auto cut = [&](const char* head, const char* tail, const char* k) {
         const std::string h = head, tl = tail;
         if (key.size() < h.size() + tl.size() || key.compare(0, h.size(), h) != 0 ||

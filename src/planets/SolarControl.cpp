@@ -386,7 +386,7 @@ void EnergyStay(Game& g, const EnergyOffer& offer, double days) {
     SolarModel& m = Model(g);
     GameState& st = g.st;
     if (days <= 0 || offer.pace <= 0) return;
-    days = std::min<double>(days, offer.longest);
+    days = RoundEven(std::min<double>(days, offer.longest) * 100) / 100;
     if (offer.againstPermit) {
         m.EnergyPermit = static_cast<int>(RoundEvenInt(m.EnergyPermit - days));
         if (m.EnergyPermit <= 0) {

@@ -43,7 +43,22 @@ public:
         Shell::ShowWindow(id, modal);
     }
 
+    void PlanetMessage(const std::string& caption, const std::string& text) override {
+        planetMessages.push_back({caption, text});
+    }
+    int ChooseResponse(const std::vector<std::string>& options) override {
+        responseWindows.push_back(options);
+        if (responses.empty()) return 0;
+        const int r = responses.front();
+        responses.pop_front();
+        return r;
+    }
+
     std::deque<int> answers;
+    // Options the response window sends, in order (0: Close); empty closes it.
+    std::deque<int> responses;
+    std::vector<std::pair<std::string, std::string>> planetMessages;  // caption, text
+    std::vector<std::vector<std::string>> responseWindows;
     std::vector<ShownMessage> messages;
     std::vector<std::string> sounds;
     std::vector<std::string> logLines;
