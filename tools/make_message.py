@@ -191,7 +191,7 @@ def ruins(script):
 PERMIT = [1, 2, 4, 7]
 
 
-def traders(s, h):
+def traders(s, h, home=False):
     p = PERMIT[h]
     c = "$%s$" % ["Trade Beacon", "Trade Beacon", "Concord Sales Desk", "Concord Grand Bazaar"][h]
     s.info("Inhabited.", "A mercantile people,", "they will sell anything.", "Haggling is expected.")
@@ -243,12 +243,20 @@ def traders(s, h):
     ])
     s.messages("Forgiven", ["%W1" + c + "Apology accepted, and invoiced. Business as usual!"])
     s.responses("Forgiven", ["Show us your wares.*MWares", "Goodbye.*MBye"])
-    s.responses("Hail", [
+    hail = [
         "Request permission to refuel.*MFuel",
         "What are you selling?*MWares",
         "%46Propose a treaty.*MTreaty",
         "Ask about enemy ships.*MRumour",
-    ])
+    ]
+    if home:
+        # Flag G marks the home planet: its people answer a hail as Command does.
+        hail = ["%44" + h for h in hail] + [
+            "%37Request fuel and repairs.*MEarthDock",
+            "%37%46Sign the Home Accord.*MEarthTreaty",
+            "%37Report on the mission.*MEarthReport",
+        ]
+    s.responses("Hail", hail)
     s.messages("Rumour", ["%W1" + c + "Rumours cost extra. But for you: %ZL ships were seen nearby, buying nothing. Terrible customers."])
     s.responses("Rumour", ["Thank you.*MBye"])
     s.beams("", [
@@ -416,9 +424,11 @@ PEOPLES = [traders, clerks, warriors, sages]
 
 def inhabited(script, help_factor):
     s = Section(section_name(2, script, help_factor))
-    PEOPLES[script](s, help_factor)
     if script == 0 and help_factor == 3:
+        traders(s, help_factor, home=True)
         earth(s)
+    else:
+        PEOPLES[script](s, help_factor)
     return s
 
 
@@ -426,13 +436,14 @@ def earth(s):
     """Planet 3 of Terra: home. Its people are the ship's own."""
     c = "$Haldrane Command$"
     s.messages("Earth", [
-        "%W2" + c + "Welcome home, %RK %NM. Command acknowledges your orbit. Please do not park on the lawn.",
-        "%W3" + c + "Terra Control to starship: you are cleared for standard orbit. Your mother called. Twice.",
+        "%W2" + c + "Welcome home, %RK %NM. Command acknowledges your orbit. Please do not park on the lawn.*SFG",
+        "%W3" + c + "Terra Control to starship: you are cleared for standard orbit. Your mother called. Twice.*SFG",
     ])
     s.responses("Earth", [
         "Request fuel and repairs.*MEarthDock",
         "Report on the mission.*MEarthReport",
         "Ask for more time.*MEarthTime",
+        "%46Ask the Council for the Home Accord.*MEarthTreaty",
         "Just passing through.*MEarthBye",
     ])
     s.messages("EarthDock", ["%W2" + c + "Fuel lines attached and repair crews on their way. Try to bring it back in one piece next time.*A9*FALL"])
@@ -448,9 +459,11 @@ def earth(s):
     ])
     s.responses("EarthTime", ["Understood.*MEarthBye"])
     s.messages("EarthBye", ["%W1" + c + "Good hunting, %RK. Watch out for the %ZL, and write home."])
-    s.messages("EarthBack", ["%W1" + c + "Back so soon? Did you leave the engines running?"])
+    s.messages("EarthBack", ["%W1" + c + "Back so soon? Did you leave the engines running?*SFG"])
     s.responses("EarthBack", ["Request fuel and repairs.*MEarthDock", "Just passing through.*MEarthBye"])
-    s.messages("EarthReturned", ["%W2" + c + "Welcome back to Terra, %RK. The coffee is still terrible."])
+    s.messages("EarthReturned", ["%W2" + c + "Welcome back to Terra, %RK. The coffee is still terrible.*SFG"])
+    s.messages("EarthTreaty", ["%W2" + c + "The Council has drawn up the Home Accord. It says, in forty pages, that we are on your side.*TREATY"])
+    s.responses("EarthTreaty", ["Thank you, Command.*MEarthBye"])
     s.responses("EarthReturned", ["Request fuel and repairs.*MEarthDock", "Report on the mission.*MEarthReport", "Ask for more time.*MEarthTime"])
     s.messages("EarthPhaser", ["$Haldrane Command$You fired on your own homeworld?! Report to the admiral at once. And stop doing that.*-TI3*H50"])
     s.responses("EarthPhaser", ["It was a test of the planetary shields.*MEarthBye", "Sorry, wrong button.*MEarthBye"])

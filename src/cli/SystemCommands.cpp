@@ -102,9 +102,9 @@ void Energy(Console& c, Game& g, const std::vector<std::string>& a) {
     if (!g.views.solar.Energy) return c.Error("the Energy button is disabled");
     const auto offer = EnergyStart(g);
     if (!offer) return;
-    c.Out() << "[number] " << OneLine(offer->message) << " [0.." << Trim(static_cast<double>(offer->longest)) << " days]\n";
-    if (*days > offer->longest + 1e-6)
-        return c.Error("at most " + Trim(static_cast<double>(offer->longest)) + " days can be chosen");
+    const std::string longest = Trim(RoundEven(offer->longest * 100.0) / 100);
+    c.Out() << "[number] " << OneLine(offer->message) << " [0.." << longest << " days]\n";
+    if (*days > offer->longest + 1e-4) return c.Error("at most " + longest + " days can be chosen");
     EnergyStay(g, *offer, RoundEven(*days * 100) / 100);
 }
 
