@@ -44,6 +44,8 @@ public:
     void BringToFront(int id) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
     void WaitForMessageWindow() override;
+    void PlanetMessage(const std::string& caption, const std::string& text) override;
+    int ChooseResponse(const std::vector<std::string>& options) override;
 
 private:
     Game* g_ = nullptr;

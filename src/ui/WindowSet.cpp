@@ -19,6 +19,8 @@
 #include "ui/FrmShowMessage.h"
 #include "ui/FrmSRS.h"
 #include "ui/FrmSRSInfo.h"
+#include "ui/FrmSSControl.h"
+#include "ui/FrmSolarSystem.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
 #include "ui/Twips.h"
@@ -81,6 +83,11 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmDAM, transfer);
     auto* damageReport = new FrmDamageReport(g, *transfer);
     shell.SetWindow(frmDamageReport, damageReport);
+    auto* solarView = new FrmSolarSystem(g);
+    shell.SetWindow(frmSolarSystem, solarView);
+    auto* solarPanel = new FrmSSControl(g);
+    solarPanel->PlaceBeside(solarView);
+    shell.SetWindow(frmSSControl, solarPanel);
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
     for (int id = 1; id <= kWindowCount; ++id) {
