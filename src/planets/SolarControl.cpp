@@ -119,6 +119,8 @@ void EndOrbit(Game& g) {
     RefreshGeneral(g);
     ResetMessagePanel(g);
     DisablePlanetCommands(m);
+    m.Orbit = m.PlanetPanel;
+    m.Leave = false;
     if (m.Display != kOrbitalView) ShowPlanet(g);
 }
 
@@ -248,6 +250,8 @@ void SolarViewClosed(Game& g) {
     g.ui.HideWindow(frmSolarSystem);
     g.ui.ShowWindow(frmSRS, false);
     g.above.EndOfTurn(g);
+    // The ship stands beside the star now, whatever the repaint options say.
+    g.ui.RepaintWindow(frmSRS);
 }
 
 void PressDisplay(Game& g, int display, bool down) {
@@ -264,7 +268,9 @@ void PressDisplay(Game& g, int display, bool down) {
     m.PlanetPanel = false;
     m.DrawingBox = false;
     m.Orbit = m.Leave = false;
-    DisablePlanetCommands(m);
+    // In orbit the planet's commands keep their state: a look at another display
+    // does not cost the player the hail or the beam-down not yet used.
+    if (m.OrbitPlanet == 0) DisablePlanetCommands(m);
     if (display == kOverview) {
         ShowOverview(g);
     } else {
@@ -341,6 +347,10 @@ void OrbitPlanet(Game& g) {
     if (EqualsNoCase(TrimBlanks(st.CurrentSystem.Name), "Terra") && n == 3) m.MessagePrefix = "Earth" + m.MessagePrefix;
     m.ResponsePrefix.clear();
     m.Hail = m.Beam = m.Energy = m.Phaser = m.Photon = true;
+    // The orbital view is not redrawn, but its buttons follow the orbit all the same.
+    m.Orbit = false;
+    m.Leave = true;
+    if (LifeCode(p.Code) == 2 && m.EnergyPermit == 0) m.Energy = false;
     if (m.Display != kOrbitalView) ShowPlanet(g);
     m.LampTimer = st.DebugMode != 0;
     Repaint(g);

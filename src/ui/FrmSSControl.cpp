@@ -146,6 +146,8 @@ FrmSSControl::FrmSSControl(Game& g, QWidget* parent)
     hsbPlanet->setObjectName("hsbPlanet");
     hsbPlanet->setGeometry(TwRect(120, 510, 1725, 240));
     hsbPlanet->setRange(1, 1);
+    hsbPlanet->setSingleStep(1);
+    hsbPlanet->setPageStep(1);
     // While dragging only the number follows; the planet is shown when the bar settles.
     connect(hsbPlanet, &QScrollBar::sliderMoved, this, [this](int v) { lblPlanet->setText(QString::number(v)); });
     connect(hsbPlanet, &QScrollBar::valueChanged, this, [this](int v) {

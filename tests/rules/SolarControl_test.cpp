@@ -103,6 +103,39 @@ TEST_F(SolarControlTest, OrbitNeedsAPlanetDisplayAPlanetAndADifferentOne) {
     EXPECT_EQ(M().Lines[0], "Tessaly II Information");
 }
 
+TEST_F(SolarControlTest, InOrbitTheCommandsKeepTheirStateWhateverTheDisplay) {
+    EnterSolarSystem(g);
+    PressDisplay(g, kOrbitalView);
+    ScrollToPlanet(g, 1);
+    OrbitPlanet(g);
+    // The orbital view is not redrawn, but its buttons follow the orbit.
+    EXPECT_FALSE(M().Orbit);
+    EXPECT_TRUE(M().Leave);
+    M().Hail = false;  // hailed already
+    PressDisplay(g, kEnergyInfo);
+    EXPECT_TRUE(M().Energy);
+    EXPECT_TRUE(M().Beam);
+    EXPECT_TRUE(M().Phaser);
+    EXPECT_FALSE(M().Hail);
+    EXPECT_TRUE(M().Leave);
+    PressDisplay(g, kOrbitalView);
+    LeaveOrbit(g);
+    EXPECT_TRUE(M().Orbit);
+    EXPECT_FALSE(M().Leave);
+    // Out of orbit a display press puts the planet's commands out.
+    PressDisplay(g, kOverview);
+    EXPECT_FALSE(M().Orbit || M().Energy || M().Beam);
+}
+
+TEST_F(SolarControlTest, AnInhabitedPlanetRefusesEnergyEvenInTheOrbitalView) {
+    EnterSolarSystem(g);
+    PressDisplay(g, kOrbitalView);
+    ScrollToPlanet(g, 2);
+    OrbitPlanet(g);
+    EXPECT_FALSE(M().Energy);
+    EXPECT_TRUE(M().Hail);
+}
+
 TEST_F(SolarControlTest, LeavingWhenNotInOrbitSaysSo) {
     EnterSolarSystem(g);
     LeaveOrbit(g);
