@@ -7,18 +7,7 @@
 
 namespace qv {
 
-std::string OneLine(const std::string& text) {
-    std::string r;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, kNewLine.size(), kNewLine) == 0) {
-            r += " | ";
-            i += kNewLine.size() - 1;
-        } else {
-            r += text[i];
-        }
-    }
-    return r;
-}
+std::string OneLine(const std::string& text) { return ReplaceNewLines(text, " | "); }
 
 int ConsoleShell::ShowMessage(int number, const std::string& text, int buttons, bool, bool question) {
     out_ << (question ? "[query " : "[message ") << number << "] " << OneLine(text) << "\n";

@@ -23,6 +23,9 @@ struct Game;
 struct RulesAbove {
     std::function<void(Game&)> EndOfTurn;
     std::function<void(Game&)> ScanCycle;
+    // The enemy starbase's check (disabled, captured, recaptured), which every
+    // refresh of the status lights runs.
+    std::function<void(Game&)> CheckEnemyBase;
 };
 
 struct Game {

@@ -17,6 +17,10 @@ int CloakedAt(const GameState& st, int row, int col);
 int SystemAt(const GameState& st, int row, int col);
 // Quadrants whose known value is 0 or more.
 int QuadrantsSurveyed(const GameState& st);
+// The ship is in the quadrant of the enemies' last entry attack.
+inline bool AtLastAttackQuadrant(const GameState& st) {
+    return st.QuadRow == st.LastQuadRow && st.QuadCol == st.LastQuadCol;
+}
 
 template <class T>
 void SwapValues(T& a, T& b) {

@@ -118,6 +118,19 @@ std::string ReplaceChar(std::string_view s, char from, std::string_view to) {
     return r;
 }
 
+std::string ReplaceNewLines(std::string_view text, std::string_view with) {
+    std::string r;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, kNewLine.size(), kNewLine) == 0) {
+            r += with;
+            i += kNewLine.size() - 1;
+        } else {
+            r += text[i];
+        }
+    }
+    return r;
+}
+
 std::string JoinLines(std::initializer_list<std::string_view> lines) {
     std::string r;
     bool first = true;

@@ -17,11 +17,14 @@ inline const std::string kNewLine = std::string("\n\r");
 // otherwise; fractions lose the zero before the point (" .5", "-.25").
 std::string Str(long long n);
 std::string Str(double v);
+// Whole numbers of the record's sizes take the whole-number form, never a guess.
+inline std::string Str(int n) { return Str(static_cast<long long>(n)); }
 // Single-precision values print with at most 7 significant digits.
 std::string StrSingle(float v);
 // The same without the leading blank.
 std::string Trim(long long n);
 std::string Trim(double v);
+inline std::string Trim(int n) { return Trim(static_cast<long long>(n)); }
 std::string TrimSingle(float v);
 
 // Fixed formats: Fixed(v, 2) is "0.00", Fixed(v, 0) is "0".
@@ -43,6 +46,8 @@ std::string Upper(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 // Replaces every occurrence of `from` (one character) by `to`.
 std::string ReplaceChar(std::string_view s, char from, std::string_view to);
+// Puts `with` in place of every kNewLine (the front ends' own line break).
+std::string ReplaceNewLines(std::string_view text, std::string_view with);
 // Joins lines with kNewLine.
 std::string JoinLines(std::initializer_list<std::string_view> lines);
 

@@ -6,7 +6,12 @@
 namespace qv {
 
 void RepaintGauges(Game& g) { g.ui.RepaintWindow(frmBars); }
-void RepaintStatusLine(Game& g) { g.ui.RepaintWindow(frmStatus); }
+// The status lights' refresh also runs the enemy starbase's check, as the lights
+// of the docked ship and of the captured base are set.
+void RepaintStatusLine(Game& g) {
+    if (g.above.CheckEnemyBase) g.above.CheckEnemyBase(g);
+    g.ui.RepaintWindow(frmStatus);
+}
 void RepaintGeneralReport(Game& g) { g.ui.RepaintWindow(frmGeneralReport); }
 void RepaintEnemyReport(Game& g) { g.ui.RepaintWindow(frmZorakiReport); }
 void RepaintStarbaseReport(Game& g) { g.ui.RepaintWindow(frmBaseReport); }

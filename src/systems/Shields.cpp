@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Messages.h"
+#include "core/Queries.h"
 #include "core/Panel.h"
 #include "core/Sound.h"
 #include "core/Text.h"
@@ -24,7 +25,6 @@ double DistanceTo(const GameState& st, int row, int col) {
     return std::sqrt(dr * dr + dc * dc);
 }
 
-bool AtLastAttackQuadrant(const GameState& st) { return st.QuadRow == st.LastQuadRow && st.QuadCol == st.LastQuadCol; }
 
 // "* Shields raised to 400 *" and its sound, or the lowering; nothing when equal.
 void ReportChange(Game& g, int old) {
@@ -231,7 +231,7 @@ std::string ShieldHalfText(const GameState& st) {
 }
 
 // Works the automatic level out of the whole energy and gives it straight back.
-std::string ShieldMinimumText(Game& g) {
+std::string WorkOutMinimumShields(Game& g) {
     g.st.Shields = 0;
     AutoShieldLevel(g);
     g.st.Energy += g.st.Shields;

@@ -56,7 +56,10 @@ bool ShieldMinimumOffered(const GameState& st);        // "Minimum Shields" enab
 std::string ShieldInitialText(const GameState& st);    // txtShields on opening
 std::string ShieldMaximumText(const GameState& st);    // "Maximum Shields"
 std::string ShieldHalfText(const GameState& st);       // "Half Shields"
-std::string ShieldMinimumText(Game& g);                // "Minimum Shields"
+// "Minimum Shields": works the automatic level out into the window's scratch
+// Shields (Energy keeps the whole energy while the window is open) and gives it
+// as text.
+std::string WorkOutMinimumShields(Game& g);
 // The text after a change: above MaxShields it becomes MaxShields, below 0 "0".
 std::string ShieldTextCorrected(const GameState& st, const std::string& text);
 double ShieldBarPercent(const GameState& st, double level);

@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/Text.h"
+#include "core/Windows.h"
 
 namespace qv {
 namespace {
@@ -72,6 +73,9 @@ void RecomputeTorpedoCapacities(GameState& st) {
 
 void SummonAssimilator(Game& g) {
     g.st.AssimilatorCountdown = static_cast<int16_t>(Int(g.rng.Next() * 10) + 5);
+    // The strip's countdown line starts at the full width of its starbase label.
+    g.views.info.CountdownStart = g.st.AssimilatorCountdown;
+    g.ui.RepaintWindow(frmInfo);
     g.st.AssimilatorComing = kTrue;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/Messages.h"
+#include "core/Queries.h"
 #include "core/Mission.h"
 #include "core/Panel.h"
 #include "core/Text.h"
@@ -17,6 +18,7 @@
 #include "tactical/NavigationModel.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
+#include "tactical/StarbaseEvents.h"
 #include "tactical/LongRangeScan.h"
 
 namespace qv {
@@ -25,8 +27,6 @@ namespace {
 int Sgn(long long v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 int GalaxyRow(const GameState& st) { return (st.QuadRow - 1) * 8 + st.SectorRow; }
 int GalaxyCol(const GameState& st) { return (st.QuadCol - 1) * 8 + st.SectorCol; }
-bool AtLastAttackQuadrant(const GameState& st) { return st.QuadRow == st.LastQuadRow && st.QuadCol == st.LastQuadCol; }
-std::string S(int n) { return Str(static_cast<long long>(n)); }
 
 struct Position {
     int quadRow, quadCol, sectorRow, sectorCol;
@@ -122,10 +122,10 @@ bool BackOff(Game& g, const Position& start) {
 void PrintArrival(Game& g) {
     const GameState& st = g.st;
     if (AtLastAttackQuadrant(st))
-        PrintOutput(g, "Entering sector" + S(st.SectorRow) + " ," + S(st.SectorCol));
+        PrintOutput(g, "Entering sector" + Str(st.SectorRow) + " ," + Str(st.SectorCol));
     else
-        PrintOutput(g, "Entering quadrant" + S(st.QuadRow) + " ," + S(st.QuadCol) + "  Sector" + S(st.SectorRow) +
-                           " ," + S(st.SectorCol));
+        PrintOutput(g, "Entering quadrant" + Str(st.QuadRow) + " ," + Str(st.QuadCol) + "  Sector" + Str(st.SectorRow) +
+                           " ," + Str(st.SectorCol));
 }
 
 const char* const kBattleQuestion = "Your ship is about to enter battle.  Do you want to raise shields?";
@@ -200,7 +200,7 @@ bool WelcomeOrDock(Game& g, const Position& start) {
         else if (st.EnemyBase[5] > st.EnemyBaseMaxStrength / 4.0)
             text = st.EnemyName + " Starbase: Prepare to die " + st.Rank + " " + st.PlayerName + "!";
     } else if (st.StarbaseDistress[st.QuadStarbase] == 0) {
-        text = "Starbase" + S(st.QuadStarbase) + " welcomes you to its quadrant.";
+        text = "Starbase" + Str(st.QuadStarbase) + " welcomes you to its quadrant.";
     }
     if (text.empty()) {
         // A crippled enemy starbase has nothing to say; a starbase under attack is
@@ -253,15 +253,14 @@ void MoveShip(Game& g, int quadRow, int quadCol, int sectorRow, int sectorCol) {
             if (st.NeedTactical) MakeTactical(g);
             step = "PlaceShip";
             if (BackOff(g, start))
-                PrintOutput(g, "Engine shutdown at" + S(st.SectorRow) + " ," + S(st.SectorCol) +
+                PrintOutput(g, "Engine shutdown at" + Str(st.SectorRow) + " ," + Str(st.SectorCol) +
                                    " due to bad navigation.");
             PrintArrival(g);
             if (!AtLastAttackQuadrant(st) || st.Docked) {
                 step = "Shields";
                 ShieldsAtEntry(g);
             }
-            // The condition (green, yellow, red) is worked out by the starbase
-            // events module, which is not part of the game yet.
+            UpdateCondition(g);
             step = "SRS";
             if (st.ShieldSettings[3] != 0)
                 st.ShieldSettings[3] = 0;

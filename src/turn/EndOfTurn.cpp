@@ -10,6 +10,7 @@
 #include "systems/Shields.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/ScanCycle.h"
+#include "tactical/StarbaseEvents.h"
 
 namespace qv {
 namespace {
@@ -128,6 +129,7 @@ void EndOfTurn(Game& g) {
     AdvanceTechnology(g);
     AssimilatorTurn(g);
     Recount(g);
+    UpdateCondition(g);
     SRS(g);
     g.ui.RedrawGalaxy();
     g.ui.RepaintWindow(frmCommands);

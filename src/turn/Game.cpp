@@ -3,6 +3,7 @@
 #include "core/Game.h"
 
 #include "tactical/ScanCycle.h"
+#include "tactical/StarbaseEvents.h"
 #include "turn/EndOfTurn.h"
 
 namespace qv {
@@ -10,6 +11,7 @@ namespace qv {
 Game::Game(Shell& shell, uint32_t seed) : rng(seed), ui(shell) {
     above.EndOfTurn = [](Game& g) { EndOfTurn(g); };
     above.ScanCycle = [](Game& g) { SRS(g); };
+    above.CheckEnemyBase = [](Game& g) { CheckEnemyBase(g); };
 }
 
 }  // namespace qv

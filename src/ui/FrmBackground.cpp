@@ -1,5 +1,7 @@
 #include "ui/FrmBackground.h"
 
+#include "ui/Twips.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -96,7 +98,7 @@ void FrmBackground::paintEvent(QPaintEvent*) {
     }
     if (!drawing_ || line_ >= s_.Briefing.Lines.size()) return;
     // The line stands centred as its label would, each row from the label's left edge.
-    QStringList rows = QString::fromStdString(s_.Briefing.Lines[line_]).split(QString::fromStdString(kNewLine));
+    QStringList rows = MessageText(s_.Briefing.Lines[line_]).split(QChar('\n'));
     p.setFont(BriefingFont());
     QFontMetrics fm(p.font());
     int w = 0;

@@ -69,7 +69,7 @@ FrmSHE::FrmSHE(Game& g, QWidget* parent)
             [this] { txtShields->setText(QString::fromStdString(ShieldHalfText(g_.st))); });
     connect(cmdDrop, &QPushButton::clicked, this, [this] { txtShields->setText("0"); });
     connect(cmdAuto, &QPushButton::clicked, this,
-            [this] { txtShields->setText(QString::fromStdString(ShieldMinimumText(g_))); });
+            [this] { txtShields->setText(QString::fromStdString(WorkOutMinimumShields(g_))); });
     connect(cmdAccept, &QPushButton::clicked, this, &FrmSHE::Accept);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmSHE::reject);
 }

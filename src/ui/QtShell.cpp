@@ -22,14 +22,38 @@
 
 namespace qv::ui {
 
-QtShell::QtShell() : sound_(new SoundPlayer) {}
-QtShell::~QtShell() { delete sound_; }
+QtShell::QtShell() : sound_(std::make_unique<SoundPlayer>()) {}
+QtShell::~QtShell() { DestroyWindows(); }
 
 void QtShell::Attach(Game& g, FrmOutput* output, FrmQuiet* quiet, FrmShowMessage* wait) {
     g_ = &g;
     output_ = output;
     quiet_ = quiet;
     wait_ = wait;
+    Adopt(quiet);
+    Adopt(wait);
+}
+
+void QtShell::Adopt(QWidget* w) {
+    if (!w) return;
+    for (const auto& o : owned_)
+        if (o.get() == w) return;
+    owned_.emplace_back(w);
+}
+
+void QtShell::SetWindow(int id, QWidget* w) {
+    if (id < 1 || id > kWindowCount) return;
+    windows_[id] = w;
+    Adopt(w);
+}
+
+// The last made goes first: a window may point at one made before it.
+void QtShell::DestroyWindows() {
+    windows_.fill(nullptr);
+    output_ = nullptr;
+    quiet_ = nullptr;
+    wait_ = nullptr;
+    while (!owned_.empty()) owned_.pop_back();
 }
 
 int QtShell::ShowMessage(int, const std::string& text, int buttons, bool systemBox, bool) {

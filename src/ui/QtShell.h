@@ -5,6 +5,8 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "core/GameState.h"
 #include "core/Shell.h"
@@ -25,9 +27,14 @@ public:
     QtShell();
     ~QtShell() override;
 
-    // Windows are made once the game exists; the shell then owns none of them.
+    // Windows are made once the game exists. The shell owns every window given to it
+    // (the 31 of the window list and its own message windows) and deletes them in
+    // DestroyWindows, which the program calls while the game still exists.
     void Attach(Game& g, FrmOutput* output, FrmQuiet* quiet, FrmShowMessage* wait);
-    void SetWindow(int id, QWidget* w) { windows_[id] = w; }
+    void SetWindow(int id, QWidget* w);
+    // Takes a window that is not one of the 31 (a dialog, the message windows).
+    void Adopt(QWidget* w);
+    void DestroyWindows();
     QWidget* Window(int id) const { return (id >= 1 && id <= kWindowCount) ? windows_[id] : nullptr; }
 
     int ShowMessage(int number, const std::string& text, int buttons, bool systemBox, bool question) override;
@@ -53,7 +60,8 @@ private:
     FrmOutput* output_ = nullptr;
     FrmQuiet* quiet_ = nullptr;
     FrmShowMessage* wait_ = nullptr;
-    SoundPlayer* sound_ = nullptr;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::vector<std::unique_ptr<QWidget>> owned_;  // in the order they were made
 };
 
 }  // namespace qv::ui

@@ -26,17 +26,6 @@ QColor StoredColour(long value) {
                   static_cast<int>((value >> 16) & 0xFF));
 }
 
-QString MessageText(const std::string& text) {
-    std::string s;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, kNewLine.size(), kNewLine) == 0) {
-            s += '\n';
-            ++i;
-        } else {
-            s += text[i];
-        }
-    }
-    return QString::fromStdString(s);
-}
+QString MessageText(const std::string& text) { return QString::fromStdString(ReplaceNewLines(text, "\n")); }
 
 }  // namespace qv::ui

@@ -20,7 +20,7 @@ struct WindowSet {
     FrmDifficulty* difficulty = nullptr;
 };
 
-// Creates every window (parented to nothing; they live until the program ends).
+// Creates every window; the shell owns them (QtShell::DestroyWindows).
 WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& options, QtShell& shell);
 
 }  // namespace qv::ui

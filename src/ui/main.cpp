@@ -78,5 +78,7 @@ int main(int argc, char** argv) {
         });
     }
     windows.commands->Startup(in.options, args.quitAfterStart);
-    return QApplication::exec();
+    const int rc = QApplication::exec();
+    shell.DestroyWindows();  // while the game they show still exists
+    return rc;
 }

@@ -4,6 +4,7 @@
 // These are plain records below the ground floor: they include nothing of the game.
 #pragma once
 
+#include "views/InfoModel.h"
 #include "views/MissionScreens.h"
 #include "views/RecordModel.h"
 #include "views/ScanModel.h"
@@ -20,6 +21,7 @@ struct Views {
     StatusModel status;       // frmStatus
     MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
     SolarModel solar;         // frmSolarSystem, frmSSControl and the response window
+    InfoModel info;           // frmInfo
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "systems/DamageControl.h"
 
+#include <ostream>
 #include "core/Messages.h"
 #include "core/Random.h"
 #include "core/Text.h"
@@ -168,6 +169,9 @@ struct Transfer {
     float damageAfter;
     int32_t energyAfter;
 };
+// Names the case in test listings.
+void PrintTo(const Transfer& c, std::ostream* os) { *os << "damage " << c.damage << " energy " << c.energy << " control " << c.controlDamage << " max " << c.maximum << " initial " << c.initial << " amount " << c.amount; }
+
 
 class TransferTest : public DamageControlTest, public ::testing::WithParamInterface<Transfer> {};
 

@@ -1,5 +1,6 @@
 #include "systems/Damage.h"
 
+#include <ostream>
 #include <cmath>
 
 #include "core/Messages.h"
@@ -110,6 +111,9 @@ struct Hit {
     bool minor;
     int hits;  // system hits for certain; -1 when chance decides
 };
+// Names the case in test listings.
+void PrintTo(const Hit& c, std::ostream* os) { *os << "shields " << c.shields << " hit " << c.hit; }
+
 
 class TakeHitTest : public DamageTest, public ::testing::WithParamInterface<Hit> {};
 
@@ -255,6 +259,9 @@ struct Look {
     int system;
     int colour;
 };
+// Names the case in test listings.
+void PrintTo(const Look& c, std::ostream* os) { *os << CommandCaption(c.c) << " system " << c.system; }
+
 
 class ButtonLookTest : public DamageTest, public ::testing::WithParamInterface<Look> {};
 

@@ -3,6 +3,8 @@
 #include "MissionFixture.h"
 #include "core/Messages.h"
 #include "turn/EndOfTurn.h"
+#include "core/Random.h"
+#include "core/Text.h"
 
 namespace qv::test {
 namespace {
@@ -37,6 +39,7 @@ TEST_F(EndOfTurnTest, TechnologyNewsWhenTheThresholdIsPassed) {
     g.st.TechLevel = 4;
     g.st.TechTurns = 11;
     g.st.TechTurnsNeeded = 10;
+    Random probe = g.rng;  // the draws the end of turn will make
     EndOfTurn(g);
     EXPECT_EQ(g.st.TechLevel, 5);
     ASSERT_FALSE(shell.messages.empty());
@@ -47,9 +50,8 @@ TEST_F(EndOfTurnTest, TechnologyNewsWhenTheThresholdIsPassed) {
               "CONTAINMENT, PHOTON CONSTRUCTION AND SHIELD CAPACITY.\n\r"
               "UPGRADES OF LEVEL5 ARE NOW AVAILABLE THROUGHOUT THIS\n\r"
               "AREA OF THE GALAXY.  WE THOUGHT YOU SHOULD KNOW.");
-    // A fresh threshold of the new level: Int(5*7 + 5*r*5), in 35..59.
-    EXPECT_GE(g.st.TechTurnsNeeded, 35);
-    EXPECT_LE(g.st.TechTurnsNeeded, 59);
+    // A fresh threshold of the new level: Int(5*7 + 5*r*5), its first draw.
+    EXPECT_EQ(g.st.TechTurnsNeeded, Int(5.0 * 7 + 5.0 * static_cast<double>(probe.Next()) * 5));
     EXPECT_EQ(g.st.TechTurns, 1);
 }
 

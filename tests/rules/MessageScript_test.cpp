@@ -16,7 +16,7 @@ namespace {
 // Planet 2 of the fixture reads this section.
 const std::string kSection = "[10 01 10]\n";
 
-class ScriptTest : public SolarTest {
+class ScriptTest : public SolarVisitTest {
 protected:
     // One message in the first-visit set; the planet orbited.
     void OneMessage(const std::string& message, const std::string& more = "") {
@@ -113,10 +113,10 @@ std::vector<ConditionCase> ConditionCases() {
     };
 }
 
-class ConditionTest : public ScriptTest, public ::testing::WithParamInterface<ConditionCase> {};
+class ScriptConditionTest : public ScriptTest, public ::testing::WithParamInterface<ConditionCase> {};
 
 // The condition decides whether the planet says its only message.
-TEST_P(ConditionTest, DecidesWhetherTheMessageIsChosen) {
+TEST_P(ScriptConditionTest, DecidesWhetherTheMessageIsChosen) {
     const ConditionCase& c = GetParam();
     OneMessage(std::string("%") + c.code + "$Sky$Hello.");
     c.setUp(g);
@@ -125,7 +125,7 @@ TEST_P(ConditionTest, DecidesWhetherTheMessageIsChosen) {
     EXPECT_EQ(PercentCondition(g, c.code), c.holds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ConditionTest, ::testing::ValuesIn(ConditionCases()),
+INSTANTIATE_TEST_SUITE_P(Codes, ScriptConditionTest, ::testing::ValuesIn(ConditionCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptTest, ChanceConditionsHoldAboutAsOftenAsTheySay) {
@@ -144,9 +144,9 @@ struct StarCase {
     bool holds;
 };
 
-class StarConditionTest : public ScriptTest, public ::testing::WithParamInterface<StarCase> {};
+class ScriptStarConditionTest : public ScriptTest, public ::testing::WithParamInterface<StarCase> {};
 
-TEST_P(StarConditionTest, DecidesWhetherTheMessageIsChosen) {
+TEST_P(ScriptStarConditionTest, DecidesWhetherTheMessageIsChosen) {
     const StarCase& c = GetParam();
     OneMessage(std::string("$Sky$Hello.*") + c.code);
     c.setUp(g);
@@ -157,7 +157,7 @@ TEST_P(StarConditionTest, DecidesWhetherTheMessageIsChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Codes, StarConditionTest,
+    Codes, ScriptStarConditionTest,
     ::testing::Values(
         StarCase{"DamagedSystem", "RS3", [](Game& g) { g.st.SystemDamage[3] = 2; }, true},
         StarCase{"UndamagedSystemFails", "RS3", [](Game&) {}, false},
@@ -272,10 +272,10 @@ std::vector<ActionCase> ActionCases() {
     };
 }
 
-class ActionTest : public ScriptTest, public ::testing::WithParamInterface<ActionCase> {};
+class ScriptActionTest : public ScriptTest, public ::testing::WithParamInterface<ActionCase> {};
 
 // The code is carried out when its message is shown.
-TEST_P(ActionTest, IsCarriedOutWhenTheMessageIsShown) {
+TEST_P(ScriptActionTest, IsCarriedOutWhenTheMessageIsShown) {
     const ActionCase& c = GetParam();
     OneMessage(std::string("$Sky$Hello.*") + c.code);
     c.setUp(g);
@@ -285,7 +285,7 @@ TEST_P(ActionTest, IsCarriedOutWhenTheMessageIsShown) {
     c.check(g, shell);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ActionTest, ::testing::ValuesIn(ActionCases()),
+INSTANTIATE_TEST_SUITE_P(Codes, ScriptActionTest, ::testing::ValuesIn(ActionCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The timer ---------------------------------------------------------------------
@@ -384,9 +384,9 @@ struct GiftCase {
     std::function<void(Game&)> check;
 };
 
-class GiftTest : public ScriptTest, public ::testing::WithParamInterface<GiftCase> {};
+class PlanetGiftTest : public ScriptTest, public ::testing::WithParamInterface<GiftCase> {};
 
-TEST_P(GiftTest, InstallsAnUpgradeAndRefills) {
+TEST_P(PlanetGiftTest, InstallsAnUpgradeAndRefills) {
     const GiftCase& c = GetParam();
     g.st.UpgradesAllowed = kTrue;
     g.st.TechLevel = 5;
@@ -401,7 +401,7 @@ TEST_P(GiftTest, InstallsAnUpgradeAndRefills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, GiftTest,
+    Kinds, PlanetGiftTest,
     ::testing::Values(
         GiftCase{"Energy", "^EN", [](Game&) {}, " We will fill your vorellium crystals to test their integrity.",
                  [](Game& g) {
@@ -552,7 +552,7 @@ TEST_F(ScriptTest, AMissingScriptLeavesThePlanetSilent) {
     M().ResponsePrefix = "";
     RespondToPlanet(g);
     EXPECT_FALSE(Spoke());
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"You cannot hail this planet.", "You cannot beam down to this planet.",
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"You cannot hail this planet.", "You cannot beam down to this planet.",
                                                           "No responses allowed"}));
 }
 

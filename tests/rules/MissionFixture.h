@@ -4,25 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "TempHome.h"
-#include "core/Game.h"
-#include "core/Startup.h"
 #include "mission/MenuRules.h"
 #include "views/MissionScreens.h"
-#include "support/ScriptedShell.h"
+#include "support/TestGame.h"
 
 namespace qv::test {
 
-struct Bridge {
-    explicit Bridge(uint32_t seed = 1) : g(shell, seed) {
-        g.ProgramFolder = QV_DATA_DIR;
-        StartupInputs in;
-        in.seed = seed;
-        in.waveDevices = 1;
-        StartupRules(g, in);
-        StartupDefaults(g);
-        shell.sounds.clear();
-    }
+struct Bridge : TestGame {
+    explicit Bridge(uint32_t seed = 1) : TestGame(seed) {}
     bool Start(const std::string& name, int type, int skill, int length = 1, bool upgrades = true) {
         NewGameChoice c;
         c.Name = name;
@@ -32,20 +21,7 @@ struct Bridge {
         c.Upgrades = upgrades;
         return NewGamePressed(g, screens, c);
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> r;
-        for (const auto& m : shell.messages) r.push_back(m.text);
-        return r;
-    }
-    bool Said(const std::string& text) const {
-        for (const auto& m : shell.messages)
-            if (m.text == text) return true;
-        return false;
-    }
 
-    TempHome home;
-    ScriptedShell shell;
-    Game g;
     MissionScreens& screens = g.views.screens;
 };
 

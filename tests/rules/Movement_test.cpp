@@ -1,5 +1,6 @@
 #include "tactical/Movement.h"
 
+#include <ostream>
 #include "core/Messages.h"
 #include "core/Windows.h"
 #include "support/ShipFixture.h"
@@ -46,6 +47,9 @@ struct Jump {
     int32_t energy;
     float days;
 };
+// Names the case in test listings.
+void PrintTo(const Jump& c, std::ostream* os) { *os << "course " << c.course << " warp " << c.warp; }
+
 
 class JumpTest : public MovementTest, public ::testing::WithParamInterface<Jump> {};
 
@@ -82,6 +86,9 @@ struct Edge {
     const char* course;
     const char* warp;
 };
+// Names the case in test listings.
+void PrintTo(const Edge& c, std::ostream* os) { *os << "from " << c.qr << "," << c.qc << " " << c.sr << "," << c.sc << " course " << c.course << " warp " << c.warp; }
+
 
 class GalaxyEdgeTest : public MovementTest, public ::testing::WithParamInterface<Edge> {};
 
@@ -92,7 +99,7 @@ TEST_P(GalaxyEdgeTest, LeavingTheGalaxyIsRefusedButPaidFor) {
     EXPECT_EQ(NavigateAccept(g, e.course, e.warp, 8), NavResult::LeftGalaxy);
     EXPECT_EQ(Ship(), (Where{e.qr, e.qc, e.sr, e.sc}));
     EXPECT_EQ(g.st.Energy, 3000 - MoveEnergyCost(warp));
-    EXPECT_EQ(Shown(), std::vector<std::string>{"That would take the ship out of the galaxy!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"That would take the ship out of the galaxy!"});
     EXPECT_EQ(Log(), NavigationLines(e.course, e.warp));
     EXPECT_EQ(g.st.SectorMap[e.sr][e.sc], kShip);
 }
@@ -176,8 +183,11 @@ struct DockCase {
     int baseRow, baseCol;
     std::deque<int> answers;
     bool asked;
-    int16_t requested;
+    int16_t docked;  // the times the ship docked
+    const char* name;
 };
+// Named in the test list by its case name.
+void PrintTo(const DockCase& c, std::ostream* os) { *os << c.name; }
 
 class DockOfferTest : public MovementTest, public ::testing::WithParamInterface<DockCase> {};
 
@@ -196,20 +206,28 @@ TEST_P(DockOfferTest, NextToTheStarbaseDockingIsOffered) {
             EXPECT_TRUE(m.question);
         }
     EXPECT_EQ(asked, d.asked);
-    EXPECT_EQ(g.st.DockRequested, d.requested);
+    EXPECT_EQ(g.st.TimesDocked, d.docked);
+    EXPECT_EQ(g.st.Docked != 0, d.docked == 1);
+    EXPECT_EQ(g.st.DockRequested, kFalse);  // the flag serves one docking
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, DockOfferTest,
-                         ::testing::Values(DockCase{4, 7, {kYes}, true, 1}, DockCase{4, 7, {kNo}, true, 0},
-                                           DockCase{5, 7, {kYes}, true, 1}, DockCase{3, 5, {kYes}, true, 1},
-                                           DockCase{4, 8, {kYes}, false, 0}, DockCase{6, 6, {kYes}, false, 0}));
+                         ::testing::Values(DockCase{4, 7, {kYes}, true, 1, "BesideYes"},
+                                           DockCase{4, 7, {kNo}, true, 0, "BesideNo"},
+                                           DockCase{5, 7, {kYes}, true, 1, "DiagonalBelow"},
+                                           DockCase{3, 5, {kYes}, true, 1, "DiagonalAbove"},
+                                           DockCase{4, 8, {kYes}, false, 0, "TwoAway"},
+                                           DockCase{6, 6, {kYes}, false, 0, "TwoBelow"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MovementTest, CapturedEnemyStarbaseAlsoOffersDocking) {
     PlaceShip(4, 4, 4, 2);
     AddEnemyBase(4, 7, 3000, true);
     NavigateAccept(g, "1", "0.5", 8);
-    EXPECT_EQ(g.st.DockRequested, 1);
     EXPECT_EQ(g.st.QuadStarbase, 0);
+    EXPECT_EQ(g.st.TimesDocked, 1);
+    EXPECT_EQ(Ship(), (Where{4, 4, 4, 7}));  // inside the base
+    EXPECT_TRUE(Logged("We stayed at the Zoraki starbase for 1 days."));
 }
 
 class WelcomeTest : public MovementTest {
@@ -261,6 +279,7 @@ TEST_F(WelcomeTest, SwitchedOffWelcomeIsLoggedOnceWithoutABox) {
 
 TEST_F(WelcomeTest, StarbaseCallingForHelpSaysNothing) {
     StarbaseNextDoor(3);
+    g.st.Galaxy[4][5] += 300;  // its besiegers are still there
     g.st.StarbaseDistress[3] = 1;
     Arrive();
     EXPECT_FALSE(Logged("Starbase 3 welcomes you to its quadrant."));
@@ -271,6 +290,9 @@ struct BaseGreeting {
     bool captured;
     const char* text;  // empty: none
 };
+// Names the case in test listings.
+void PrintTo(const BaseGreeting& c, std::ostream* os) { *os << "energy " << c.energy << (c.captured ? " captured" : " held"); }
+
 
 class EnemyBaseGreetingTest : public WelcomeTest, public ::testing::WithParamInterface<BaseGreeting> {};
 
@@ -296,13 +318,16 @@ TEST_F(MovementTest, EnergyDeficitIsPaidFromTheShields) {
     EXPECT_EQ(g.st.Energy, 0);
     EXPECT_EQ(g.st.Shields, 492);
     EXPECT_TRUE(Logged("Power from shields to complete maneuver."));
-    EXPECT_EQ(Shown().at(0), "Power from shields to complete maneuver.");
+    EXPECT_EQ(Messages().at(0), "Power from shields to complete maneuver.");
 }
 
 struct Deficit {
     int16_t shields;
     float control;
 };
+// Names the case in test listings.
+void PrintTo(const Deficit& c, std::ostream* os) { *os << "shields " << c.shields << " control " << c.control; }
+
 
 class DeficitTest : public MovementTest, public ::testing::WithParamInterface<Deficit> {};
 
@@ -324,13 +349,16 @@ TEST_F(MovementTest, TractorBeamHoldsTheShipButTheMoveIsPaid) {
     EXPECT_EQ(Ship(), (Where{4, 4, 4, 4}));
     EXPECT_EQ(g.st.Energy, 2982);
     EXPECT_FLOAT_EQ(g.st.DaysLeft, 29.68f);
-    EXPECT_EQ(Shown().at(0), "The BadGuy tractor beam prevents your ship from moving.");
+    EXPECT_EQ(Messages().at(0), "The BadGuy tractor beam prevents your ship from moving.");
 }
 
 struct Chase {
     int shipRow, shipCol, vesselRow, vesselCol;
     int endRow, endCol;
 };
+// Names the case in test listings.
+void PrintTo(const Chase& c, std::ostream* os) { *os << "ship " << c.shipRow << "," << c.shipCol << " vessel " << c.vesselRow << "," << c.vesselCol; }
+
 
 class PursuitTest : public MovementTest, public ::testing::WithParamInterface<Chase> {};
 
@@ -371,6 +399,9 @@ struct BadEntry {
     float limit;
     const char* message;
 };
+// Names the case in test listings.
+void PrintTo(const BadEntry& c, std::ostream* os) { *os << "course " << c.course << " warp " << c.warp << " limit " << c.limit; }
+
 
 class BadEntryTest : public MovementTest, public ::testing::WithParamInterface<BadEntry> {};
 
@@ -383,7 +414,7 @@ TEST_P(BadEntryTest, RefusedWithItsMessageAndNothingElseChanges) {
     EXPECT_FLOAT_EQ(g.st.DaysLeft, 30);
     EXPECT_EQ(g.st.SectorMap[4][4], kShip);
     EXPECT_TRUE(Log().empty());
-    EXPECT_EQ(Shown(), std::vector<std::string>{b.message});
+    EXPECT_EQ(Messages(), std::vector<std::string>{b.message});
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(shell.messages[0].number, kMsgAlways);
 }
@@ -493,7 +524,7 @@ TEST_F(MovementTest, BoxesComplainAsTheyAreTyped) {
     EXPECT_FALSE(WarpTextChanged(g, "0.5", 0.5f));
     EXPECT_TRUE(WarpTextChanged(g, "0.6", 0.5f));
     EXPECT_FALSE(WarpTextChanged(g, "-", 8));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Course out of range!", "Warp Factor out of range!"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Course out of range!", "Warp Factor out of range!"}));
     EXPECT_TRUE(Log().empty());
 }
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "TempHome.h"
+#include "support/TempHome.h"
 #include "persist/Profile.h"
 #include "persist/UserFolders.h"
 #include "support/Fixture.h"

@@ -1,5 +1,6 @@
 #include "tactical/NavigationModel.h"
 
+#include <ostream>
 #include <gtest/gtest.h>
 
 namespace qv::test {
@@ -9,6 +10,9 @@ struct Course {
     float course, distance;
     int rows, cols;
 };
+// Names the case in test listings.
+void PrintTo(const Course& c, std::ostream* os) { *os << "course " << c.course << " distance " << c.distance; }
+
 
 class DisplacementTest : public ::testing::TestWithParam<Course> {};
 

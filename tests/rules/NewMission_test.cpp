@@ -11,6 +11,7 @@
 #include "core/Errors.h"
 #include "core/Queries.h"
 #include "core/Random.h"
+#include "core/Text.h"
 #include "core/Windows.h"
 #include "mission/Briefing.h"
 #include "persist/Names.h"
@@ -131,12 +132,12 @@ TEST(NewMission, TheMissionTypesAdjustGoalAndTime) {
     EXPECT_EQ(g.st.DaysTotal, 37.5f);
     EXPECT_EQ(g.st.DaysLeft, 37.5f);
     base(2);
+    Random probe = g.rng;  // the draw the days are made of
     AdjustMission(g);
     EXPECT_EQ(g.st.SystemsTarget, 11);  // 18 * 6 / 10 = 10.8
     EXPECT_EQ(g.st.ContactMission, 1);
     // 11 * 1.6 + 0..7 + Int(6 / 1.5)
-    EXPECT_GE(g.st.DaysTotal, 17.6f + 4 - 0.001f);
-    EXPECT_LE(g.st.DaysTotal, 17.6f + 11 + 0.001f);
+    EXPECT_EQ(g.st.DaysTotal, static_cast<float>(11 * 1.6 + Int(probe.Next() * 8) + 4));
     EXPECT_EQ(g.st.DaysLeft, g.st.DaysTotal);
     base(2);
     g.st.InhabitedCount = 0;
@@ -151,9 +152,9 @@ TEST(NewMission, TheMissionTypesAdjustGoalAndTime) {
     EXPECT_EQ(g.st.DaysLeft, 0);
 
     base(0);
+    probe = g.rng;
     AdjustBonusMission(g);
-    EXPECT_GE(g.st.KillTarget, 175);  // 0..49 + 150 + 25
-    EXPECT_LE(g.st.KillTarget, 224);
+    EXPECT_EQ(g.st.KillTarget, Int(2 * 25 * probe.Next()) + 150 + 25);  // 0..49 + 150 + 25
     EXPECT_EQ(g.st.EnemiesLeft, g.st.KillTarget);
     base(2);
     AdjustBonusMission(g);

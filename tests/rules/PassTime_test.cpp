@@ -1,5 +1,6 @@
 #include "systems/PassTime.h"
 
+#include <ostream>
 #include "support/ShipFixture.h"
 
 namespace qv::test {
@@ -54,6 +55,9 @@ struct Recharge {
     int16_t galaxyThere;
     int32_t after;
 };
+// Names the case in test listings.
+void PrintTo(const Recharge& c, std::ostream* os) { *os << "energy " << c.energy << " days " << c.days << " galaxy " << c.galaxyThere; }
+
 
 class StarbaseRechargeTest : public PassTimeTest, public ::testing::WithParamInterface<Recharge> {};
 
@@ -98,6 +102,9 @@ struct Cloak {
     int16_t after;
     bool seen;
 };
+// Names the case in test listings.
+void PrintTo(const Cloak& c, std::ostream* os) { *os << "strength " << c.strength << " days " << c.days; }
+
 
 class CloakedTest : public PassTimeTest, public ::testing::WithParamInterface<Cloak> {};
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "TempHome.h"
+#include "support/TempHome.h"
 #include "persist/UserFolders.h"
 
 namespace qv {

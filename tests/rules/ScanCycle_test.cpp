@@ -8,20 +8,15 @@
 #include "core/Startup.h"
 #include "support/ScriptedShell.h"
 #include "tactical/Quadrant.h"
+#include "support/TestGame.h"
 
 namespace qv {
 namespace {
 
 // A quadrant laid out by hand: the ship at (4, 4) of quadrant (2, 3), lists filled
 // as the quadrant setup leaves them, and the entry attack already made here.
-struct Quad {
-    Quad() : g(shell, 1) {
-        g.ProgramFolder = QV_DATA_DIR;
-        StartupInputs in;
-        in.seed = 1;
-        in.waveDevices = 1;
-        StartupRules(g, in);
-        StartupDefaults(g);
+struct Quad : test::TestGame {
+    Quad() {
         GameState& st = g.st;
         st.GameInProgress = kTrue;
         st.QuadRow = 2;
@@ -67,8 +62,6 @@ struct Quad {
         return false;
     }
 
-    test::ScriptedShell shell;
-    Game g;
 };
 
 class ScanTest : public ::testing::Test, public Quad {};

@@ -1,5 +1,6 @@
 #include "systems/Shields.h"
 
+#include <ostream>
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "core/Windows.h"
@@ -53,6 +54,9 @@ struct Level {
     int enemies;  // fresh enemies adjacent to the ship
     int16_t shields;
 };
+// Names the case in test listings.
+void PrintTo(const Level& c, std::ostream* os) { *os << "option " << static_cast<int>(c.option) << " total " << c.total << " reserve " << c.reserve << " enemies " << c.enemies; }
+
 
 class AutoLevelTest : public ShieldsTest, public ::testing::WithParamInterface<Level> {};
 
@@ -88,7 +92,7 @@ TEST_F(ShieldsTest, AutomaticLevelIsRefusedInsideAStarbase) {
     g.st.Shields = 0;
     AutoShieldLevel(g);
     EXPECT_EQ(g.st.Shields, 0);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Shields can not be raised inside the starbase!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Shields can not be raised inside the starbase!"});
 }
 
 TEST_F(ShieldsTest, AutomaticShieldsRaiseAndLowerToTheMinimum) {
@@ -133,6 +137,9 @@ struct Gate {
     int entering;
     bool acts;
 };
+// Names the case in test listings.
+void PrintTo(const Gate& c, std::ostream* os) { *os << "frequency " << static_cast<int>(c.frequency) << (c.box ? " box" : "") << (c.manual ? " manual" : "") << (c.docked ? " docked" : "") << " entering " << c.entering; }
+
 
 class AutoGateTest : public ShieldsTest, public ::testing::WithParamInterface<Gate> {};
 
@@ -217,6 +224,9 @@ struct Setting {
     const char* line;
     const char* sound;
 };
+// Names the case in test listings.
+void PrintTo(const Setting& c, std::ostream* os) { *os << "level " << c.text; }
+
 
 class ShieldSettingTest : public ShieldWindowTest, public ::testing::WithParamInterface<Setting> {};
 
@@ -277,8 +287,8 @@ TEST_F(ShieldWindowTest, WhileOpenTheWindowHoldsAllTheEnergy) {
     EXPECT_TRUE(ShieldMinimumOffered(g.st));
     EXPECT_EQ(ShieldMaximumText(g.st), "2000");
     EXPECT_EQ(ShieldHalfText(g.st), "1000");
-    EXPECT_EQ(ShieldMinimumText(g), "400");
-    EXPECT_EQ(ShieldMinimumText(g), "400");  // pressing it twice takes nothing twice
+    EXPECT_EQ(WorkOutMinimumShields(g), "400");
+    EXPECT_EQ(WorkOutMinimumShields(g), "400");  // pressing it twice takes nothing twice
     EXPECT_EQ(g.st.Energy, 3500);
     g.st.Energy = 1101;
     EXPECT_EQ(ShieldMaximumText(g.st), "1001");
@@ -308,7 +318,7 @@ TEST_F(ShieldWindowTest, MinimumIsNotOfferedWithoutThreatsBeforeBattleOrBlind) {
 TEST_F(ShieldWindowTest, NotInsideAStarbaseExceptBeforeBattle) {
     g.st.Docked = kTrue;
     EXPECT_FALSE(ShieldControlOpen(g, 0));
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Shields can not be raised inside the starbase!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Shields can not be raised inside the starbase!"});
     EXPECT_EQ(g.st.Energy, 3000);
     EXPECT_TRUE(ShieldControlOpen(g, 1));
     ShieldControlCancel(g);
@@ -367,7 +377,7 @@ TEST_F(ShieldsTest, EnergySaverWarnsUnlessTheOptionsAreBeingRead) {
     EXPECT_TRUE(shell.messages.empty());
     ChooseShieldLevel(g, ShieldLevelOption::EnergySaver);
     EXPECT_EQ(g.opt.SheLevel, ShieldLevelOption::EnergySaver);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Warning: This option will DROP shields when" + kNewLine +
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Warning: This option will DROP shields when" + kNewLine +
                                                 "there is not enough energy to raise shields" + kNewLine +
                                                 "and maintain energy reserve."});
     g.st.ShieldSettings[2] = -1;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kInhabited = "[10 01 10]\n";
 
-class SolarControlTest : public SolarTest {};
+class SolarControlTest : public SolarVisitTest {};
 
 TEST_F(SolarControlTest, EnteringShowsTheSystemAndCountsOnlyTheFirstVisit) {
     EnterSolarSystem(g);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TempHome.h"
+#include "support/TempHome.h"
 #include "planets/MessageScript.h"
 #include "planets/SolarControl.h"
 #include "planets/SolarSetup.h"
@@ -18,9 +18,9 @@ inline int32_t PlanetCode(int alien, int energy, int help, int script, int life)
     return alien + energy * 256 + help * 1024 + script * 4096 + life * 16384;
 }
 
-class SolarTest : public ShipTest {
+class SolarVisitTest : public ShipTest {
 protected:
-    SolarTest() {
+    SolarVisitTest() {
         g.ProgramFolder = home.Path("prog");
         std::filesystem::create_directories(g.ProgramFolder);
         AddStarSystem(4, 5, "Tessaly");
@@ -60,13 +60,6 @@ protected:
         for (int i = 0; i < n; ++i) PlanetMessageTick(g);
     }
     SolarModel& M() { return g.views.solar; }
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> r;
-        for (const auto& m : shell.messages) r.push_back(m.text);
-        return r;
-    }
-
-    TempHome home;
 };
 
 }  // namespace qv::test

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "TempHome.h"
+#include "support/TempHome.h"
 #include "core/Constants.h"
 #include "core/Errors.h"
 #include "core/Queries.h"

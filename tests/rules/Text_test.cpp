@@ -68,6 +68,8 @@ TEST(Text, NewLineIsTenThenThirteen) {
     EXPECT_EQ(kNewLine[0], 10);
     EXPECT_EQ(kNewLine[1], 13);
     EXPECT_EQ(JoinLines({"a", "", "b"}), std::string("a\n\r\n\rb"));
+    // A lone 10 or 13 is no line break; a break at either end is replaced too.
+    EXPECT_EQ(ReplaceNewLines(JoinLines({"", "a", "b\n", "\rc", ""}), " | "), " | a | b\n | \rc | ");
 }
 
 TEST(Text, CaseAndBlanks) {

@@ -99,12 +99,6 @@ protected:
     int TimesLogged(const std::string& line) const {
         return static_cast<int>(std::count(Log().begin(), Log().end(), line));
     }
-    // The texts of the messages shown, in order.
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> r;
-        for (const auto& m : shell.messages) r.push_back(m.text);
-        return r;
-    }
     bool SoundPlayed(const std::string& name) const {
         for (const auto& s : shell.sounds)
             if (s.size() >= name.size() && s.compare(s.size() - name.size(), name.size(), name) == 0) return true;

@@ -4,8 +4,7 @@
 
 #include <QtGlobal>
 
-#include "core/Game.h"
-#include "core/Startup.h"
+#include "support/TestGame.h"
 #include "views/MissionScreens.h"
 #include "ui/FrmCommands.h"
 #include "ui/QtShell.h"
@@ -13,17 +12,13 @@
 
 namespace qv::test {
 
-struct UiProgram {
-    UiProgram() : game(shell, 1) {
-        game.ProgramFolder = qEnvironmentVariable("QV_BIN_DIR").toStdString();
-        StartupInputs in;
-        in.seed = 1;
-        StartupRules(game, in);
+struct UiProgram : TestGameOn<ui::QtShell> {
+    UiProgram() : TestGameOn<ui::QtShell>(1, TestDataFolder(), false) {
         windows = ui::CreateWindows(game, screens, StartOptions{}, shell);
         windows.commands->Startup(StartOptions{}, true);
     }
-    ui::QtShell shell;
-    Game game;
+    ~UiProgram() { shell.DestroyWindows(); }
+    Game& game = g;
     MissionScreens& screens = game.views.screens;
     ui::WindowSet windows;
 };
