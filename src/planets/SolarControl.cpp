@@ -156,9 +156,10 @@ void MoveOffStar(Game& g) {
 
 }  // namespace
 
+// The system entered, wherever the ship may have been moved to meanwhile.
 SolarSystem& VisitedSystem(Game& g) {
-    const int slot = std::clamp(Model(g).Slot, 1, 4);
-    return g.st.SolarSystems[slot][std::clamp<int>(g.st.QuadRow, 1, 8)][std::clamp<int>(g.st.QuadCol, 1, 8)];
+    const SolarModel& m = Model(g);
+    return g.st.SolarSystems[std::clamp(m.Slot, 1, 4)][std::clamp(m.QuadRow, 1, 8)][std::clamp(m.QuadCol, 1, 8)];
 }
 
 std::string PlanetName(const Game& g, int planet) {
@@ -188,6 +189,8 @@ void ActivateSolarView(Game& g) {
         found = true;
         g.ui.HideWindow(frmSRS);
         m.Slot = slot;
+        m.QuadRow = st.QuadRow;
+        m.QuadCol = st.QuadCol;
         st.CurrentSystem = VisitedSystem(g);
         for (int p = 1; p <= 10; ++p) m.Angles[p] = g.rng.Next() * 2 * std::numbers::pi;
         g.ui.RepaintWindow(frmSolarSystem);

@@ -13,6 +13,7 @@ struct SolarModel {
     // The view: which slot of the ship's quadrant is being visited, and each
     // planet's angle on its orbit (drawn on entry, kept for redrawing).
     int Slot = 0;
+    int QuadRow = 0, QuadCol = 0;  // the quadrant the system stands in
     double Angles[11] = {};
     bool ActivationDue = false;   // the view was shown and its activation has not run yet
     bool WaitingOnPanel = false;  // the view's activation is inside the panel's modal show
