@@ -261,6 +261,13 @@ void FrmSSControl::showEvent(QShowEvent* e) {
 }
 
 // The four buttons are one group: pressing the one that is down leaves it down.
+// A closed panel keeps no timer running.
+void FrmSSControl::hideEvent(QHideEvent* e) {
+    tmrMessage->stop();
+    tmrFlags->stop();
+    QDialog::hideEvent(e);
+}
+
 void FrmSSControl::DisplayPressed(int id, bool) {
     if (g_.views.solar.Display != id) PressDisplay(g_, id);
     Refresh();

@@ -6,6 +6,7 @@
 #include "SolarFixture.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "tactical/Movement.h"
 
 namespace qv::test {
 namespace {
@@ -46,6 +47,31 @@ TEST_F(SolarControlTest, EnteringShowsTheSystemAndCountsOnlyTheFirstVisit) {
     EXPECT_EQ(g.st.SystemsVisited, 1);
     EXPECT_EQ(g.st.InhabitedFound, 1);
     EXPECT_EQ(M().Lines[9], "   2.500 days ago");
+}
+
+// The move onto the star ends its turn with the system's windows open: the news of
+// new technology that this turn would bring waits. A move onto an empty sector brings it.
+TEST_F(SolarControlTest, TechnologyNewsWaitsWhileTheSystemIsVisited) {
+    for (const bool ontoTheStar : {true, false}) {
+        g.st.SectorMap[4][5] = ontoTheStar ? kStarSystem : kEmpty;
+        g.st.SectorRow = 4, g.st.SectorCol = 3;
+        g.st.SectorMap[4][3] = kShip;
+        g.st.UpgradesAllowed = kTrue;
+        g.st.TechLevel = 1;
+        g.st.TechTurns = 6;
+        g.st.TechTurnsNeeded = 3;
+        shell.messages.clear();
+        if (!ontoTheStar) g.st.QuadStars = 0;
+        NavigateAccept(g, "1", "0.25", 8);
+        EXPECT_EQ(M().PanelOpen, ontoTheStar);
+        EXPECT_EQ(g.st.TechLevel, ontoTheStar ? 1 : 2);
+        const bool news = std::any_of(shell.messages.begin(), shell.messages.end(), [](const auto& m) {
+            return m.text.find("NEW TECHNOLOGY") != std::string::npos;
+        });
+        EXPECT_EQ(news, !ontoTheStar);
+        if (ontoTheStar) ExitSolarSystem(g);
+        g.st.SectorMap[g.st.SectorRow][g.st.SectorCol] = kEmpty;
+    }
 }
 
 TEST_F(SolarControlTest, AnUninhabitedSystemCountsAVisitOnly) {
