@@ -15,6 +15,7 @@
 #include "planets/SolarSetup.h"
 #include "systems/Damage.h"
 #include "systems/PassTime.h"
+#include "systems/Reports.h"
 #include "systems/Shields.h"
 #include "systems/Upgrades.h"
 
@@ -138,7 +139,7 @@ bool FlagSet(Game& g, int bit) {
     return p && (p->Flags & (1 << bit)) != 0;
 }
 
-void RefreshReports(Game& g) { g.ui.RepaintWindow(frmGeneralReport); }
+void RefreshReports(Game& g) { RefreshGeneralReport(g); }
 
 // Replaces the first occurrence of `code`, in any letter case.
 void ReplaceOnce(std::string& text, std::string_view code, const std::string& by) {

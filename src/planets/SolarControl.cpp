@@ -12,8 +12,11 @@
 #include "core/Windows.h"
 #include "planets/MessageScript.h"
 #include "planets/SolarSetup.h"
+#include "systems/Gauges.h"
 #include "systems/PassTime.h"
+#include "systems/Reports.h"
 #include "systems/Shields.h"
+#include "systems/SystemButtons.h"
 
 namespace qv {
 namespace {
@@ -35,7 +38,7 @@ void ClearLines(SolarModel& m) {
 
 void DisablePlanetCommands(SolarModel& m) { m.Hail = m.Beam = m.Energy = m.Phaser = m.Photon = false; }
 
-void RefreshGeneral(Game& g) { g.ui.RepaintWindow(frmGeneralReport); }
+void RefreshGeneral(Game& g) { RefreshGeneralReport(g); }
 
 void Repaint(Game& g) {
     g.ui.RepaintWindow(frmSSControl);
@@ -413,9 +416,9 @@ void EnergyStay(Game& g, const EnergyOffer& offer, double days) {
     st.Energy = static_cast<int32_t>(std::max<long long>(energy, st.Energy));
     PassTime(g, static_cast<float>(days));
     RefreshGeneral(g);
-    g.ui.RepaintWindow(frmBaseReport);
-    g.ui.RepaintWindow(frmBars);
-    g.ui.RepaintWindow(frmCommands);
+    RefreshStarbaseReport(g);
+    UpdateGauges(g);
+    UpdateSystemButtons(g);
     g.ui.RepaintWindow(frmSSControl);
 }
 
@@ -434,7 +437,7 @@ void PhaserPlanet(Game& g) {
     const std::string phaser = m.MessagePrefix + "Phaser";
     m.MessagePrefix = ScriptCount(g, "Messages" + phaser) > 0 ? phaser : "Phaser";
     ResetMessagePanel(g);
-    g.ui.RepaintWindow(frmBars);
+    UpdateGauges(g);
 }
 
 void PhotonPlanet(Game& g) {

@@ -2,23 +2,41 @@
 
 #include "core/Messages.h"
 #include "core/Windows.h"
+#include "systems/Damage.h"
+#include "systems/GalacticRecord.h"
+#include "systems/Gauges.h"
+#include "systems/InfoStrip.h"
+#include "systems/Reports.h"
+#include "systems/StatusPanel.h"
+#include "systems/SystemButtons.h"
 
 namespace qv {
 
-void RepaintGauges(Game& g) { g.ui.RepaintWindow(frmBars); }
-// The status lights' refresh also runs the enemy starbase's check, as the lights
-// of the docked ship and of the captured base are set.
-void RepaintStatusLine(Game& g) {
-    if (g.above.CheckEnemyBase) g.above.CheckEnemyBase(g);
-    g.ui.RepaintWindow(frmStatus);
-}
-void RepaintGeneralReport(Game& g) { g.ui.RepaintWindow(frmGeneralReport); }
-void RepaintEnemyReport(Game& g) { g.ui.RepaintWindow(frmZorakiReport); }
-void RepaintStarbaseReport(Game& g) { g.ui.RepaintWindow(frmBaseReport); }
+void RepaintGauges(Game& g) { UpdateGauges(g); }
+void RepaintStatusLine(Game& g) { UpdateStatusPanel(g); }
+void RepaintGeneralReport(Game& g) { RefreshGeneralReport(g); }
+void RepaintEnemyReport(Game& g) { RefreshEnemyReport(g); }
+void RepaintStarbaseReport(Game& g) { RefreshStarbaseReport(g); }
+void RepaintCommandButtons(Game& g) { UpdateSystemButtons(g); }
 
-void RepaintCommandButtons(Game& g) {
-    g.ui.RepaintWindow(frmCommands);
-    g.ui.RepaintWindow(frmCOM);
+void RefreshDisplays(Game& g) {
+    UpdateSystemButtons(g);
+    RefreshGalacticRecord(g);
+    RefreshGeneralReport(g);
+    RefreshStarbaseReport(g);
+    RefreshEnemyReport(g);
+    RefreshDamageReport(g);
+    // The lights follow too; their full refresh, with the enemy starbase's check,
+    // is left to the rules that change what the lights watch.
+    FillStatusLights(g);
+    g.ui.RepaintWindow(frmStatus);
+    UpdateGauges(g);
+}
+
+void AfterTurnDisplays(Game& g) {
+    FillInfoStrip(g);
+    g.ui.RepaintWindow(frmInfo);
+    UpdateGalaxyBlink(g);
 }
 
 void LogAndShow(Game& g, int number, const std::string& text) {

@@ -1,5 +1,6 @@
-// The displays the ship's systems keep up to date. The rules only say which window
-// shows stale figures; each window reads the state record again when repainted.
+// The displays the ship's systems keep up to date: each helper runs the refresh of
+// its window (the lights, the gauges, a report) so the window's model follows the
+// game, and the window repaints from that model.
 #pragma once
 
 #include <string>
@@ -17,6 +18,14 @@ void RepaintEnemyReport(Game& g);
 void RepaintStarbaseReport(Game& g);
 // The command panel and the library computer panel, whose buttons show damage.
 void RepaintCommandButtons(Game& g);
+
+// The displays an end of turn brings up to date: the damage colours, the galactic
+// record, the reports, the damage report, the status lights (as the state has
+// them) and the gauges.
+void RefreshDisplays(Game& g);
+// At the end of a completed turn: the information strip, and the galactic record's
+// blink on while a starbase calls for help.
+void AfterTurnDisplays(Game& g);
 
 // A line that belongs in the output log and in a numbered message: logged here when
 // the player reads that message in a box, and by the message rules themselves when

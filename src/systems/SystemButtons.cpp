@@ -1,5 +1,8 @@
 #include "systems/SystemButtons.h"
 
+#include "core/Windows.h"
+#include "systems/Gauges.h"
+
 namespace qv {
 namespace {
 
@@ -41,6 +44,13 @@ ControlLook ComputerControlLook(const GameState& st, ComputerControl c) {
 
 bool MinimumShieldsLineVisible(const GameState& st) {
     return !SystemDamaged(st, 2) && !SystemDamaged(st, 6) && !SystemDamaged(st, 8);
+}
+
+void UpdateSystemButtons(Game& g) {
+    FillGauges(g);
+    g.ui.RepaintWindow(frmBars);
+    g.ui.RepaintWindow(frmCommands);
+    g.ui.RepaintWindow(frmCOM);
 }
 
 }  // namespace qv

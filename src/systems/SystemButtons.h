@@ -4,6 +4,7 @@
 // buttons can never disagree with the damage itself.
 #pragma once
 
+#include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Panel.h"
 
@@ -35,5 +36,9 @@ ControlLook ComputerControlLook(const GameState& st, ComputerControl c);
 // The black line on the shield gauge that marks the minimum shields: hidden while
 // the short range scanners, shield control or the library computer are out.
 bool MinimumShieldsLineVisible(const GameState& st);
+
+// Repaints the command panel, the library computer panel and the shield gauge's
+// line, which all follow the damage above.
+void UpdateSystemButtons(Game& g);
 
 }  // namespace qv

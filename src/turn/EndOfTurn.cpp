@@ -7,6 +7,8 @@
 #include "core/Queries.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "systems/Displays.h"
+#include "systems/Reports.h"
 #include "systems/Shields.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/ScanCycle.h"
@@ -131,16 +133,17 @@ void EndOfTurn(Game& g) {
     Recount(g);
     UpdateCondition(g);
     SRS(g);
-    g.ui.RedrawGalaxy();
-    g.ui.RepaintWindow(frmCommands);
-    g.ui.RepaintWindow(frmBars);
+    RefreshDisplays(g);
     if (!st.GameInProgress) return;
     CompactQuadrantLists(g);
+    RefreshEnemyReport(g);
     EntryAttack(g);
     if (!st.GameInProgress) return;
     // Judging the mission (won, out of time, out of energy, stranded) comes with the
     // mission's evaluation.
     st.TurnDone = 1;
+    ShowStarbaseInfo(g);
+    AfterTurnDisplays(g);
 }
 
 }  // namespace qv

@@ -48,7 +48,6 @@ FrmSRS::FrmSRS(Game& g, QWidget* parent)
         ShieldColourTick(g_);
         if (g_.st.Shields > 0) update();
     });
-    tmrShield->start();
     tmrHideLabel = new QTimer(this);
     tmrHideLabel->setObjectName("tmrHideLabel");
     tmrHideLabel->setInterval(3000);
@@ -57,6 +56,15 @@ FrmSRS::FrmSRS(Game& g, QWidget* parent)
         HideLabelTick(g_);
         lblName->hide();
     });
+}
+
+void FrmSRS::Refresh() {
+    const int ms = g_.views.scan.ShieldTimerInterval;
+    const bool on = ms > 0 && g_.st.Shields > 0;
+    if (on && tmrShield->interval() != ms) tmrShield->setInterval(ms);
+    if (on && !tmrShield->isActive()) tmrShield->start();
+    if (!on) tmrShield->stop();
+    update();
 }
 
 void FrmSRS::PlaceBeside(const QWidget* output, int infoHeight) {
@@ -151,7 +159,10 @@ void FrmSRS::PaintAnimations(QPainter& p) {
     if (s.Anim.Visible && !torpedoStrip_.isNull()) {
         // TORPEDO.BMP is nine square cells a row, eight rows: 72 cells.
         const int cellW = torpedoStrip_.width() / 9;
-        p.drawPixmap(QPoint(Tw(static_cast<int>(s.Anim.Left)), Tw(static_cast<int>(s.Anim.Top))), torpedoStrip_,
+        // The sprite grows with the window set, pixel for pixel (no smoothing).
+        const QRect target(QPoint(Tw(static_cast<int>(s.Anim.Left)), Tw(static_cast<int>(s.Anim.Top))),
+                           QSize(cellW, cellW) * LayoutScale());
+        p.drawPixmap(target, torpedoStrip_,
                      QRect(s.Anim.Cell % 9 * cellW, s.Anim.Cell / 9 * cellW, cellW, cellW));
     }
 }

@@ -19,7 +19,9 @@ class FrmSRS : public QWidget, public Refreshable {
     Q_OBJECT
 public:
     explicit FrmSRS(Game& g, QWidget* parent = nullptr);
-    void Refresh() override { update(); }
+    // Repaints, and runs the shield ring's colour timer at the gauges' speed while
+    // the shields are up.
+    void Refresh() override;
     // Stands to the right of the output log, at the top unless the screen is tiny.
     void PlaceBeside(const QWidget* output, int infoHeight);
 

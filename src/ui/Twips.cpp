@@ -1,10 +1,39 @@
 #include "ui/Twips.h"
 
 #include <QColor>
+#include <string>
 
 #include "core/Text.h"
 
 namespace qv::ui {
+namespace {
+double g_scale = 1.0;
+}
+
+double LayoutScale() { return g_scale; }
+void SetLayoutScale(double factor) { g_scale = factor > 0 ? factor : 1.0; }
+
+double ChooseLayoutScale(const char* asked, int screenWidth, int screenHeight, double dpi) {
+    if (asked) {
+        const std::string a = asked;
+        if (a == "1" || a == "1x") return 1.0;
+        if (a == "1.5" || a == "1.5x") return 1.5;
+        if (a == "2" || a == "2x") return 2.0;
+    }
+    const double pixelsPerTwip = (dpi > 0 ? dpi : 96.0) / 1440.0;
+    for (double f : {2.0, 1.5}) {
+        if (kLayoutWidthTwips * pixelsPerTwip * f <= screenWidth && kLayoutHeightTwips * pixelsPerTwip * f <= screenHeight)
+            return f;
+    }
+    return 1.0;
+}
+
+QFont ScaledFont(const QString& family, double points, bool bold) {
+    QFont f(family);
+    f.setPointSizeF(points * g_scale);
+    f.setBold(bold);
+    return f;
+}
 
 QLabel* PlacedLabel(const QString& text, QWidget* parent, const QRect& r) {
     auto* l = new QLabel(text, parent);

@@ -1,7 +1,10 @@
 // Window geometry is laid out in twips (1440 to the logical inch) and turned into
 // pixels through the screen's logical DPI, so the layout scales on large screens.
+// On top of that the player's scale factor (1x, 1.5x or 2x) enlarges the whole
+// window set at once; it is fixed before the windows are made.
 #pragma once
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPoint>
@@ -11,11 +14,22 @@
 
 namespace qv::ui {
 
+// The factor the window set is scaled by (1 until chosen).
+double LayoutScale();
+void SetLayoutScale(double factor);
+// The factor asked for by QUARVESK_SCALE ("1", "1.5" or "2"), or else the largest of
+// those that keeps the window set on a screen of that many pixels.
+double ChooseLayoutScale(const char* asked, int screenWidth, int screenHeight, double dpi);
+// The twips the window set spans at factor 1.
+inline constexpr int kLayoutWidthTwips = 14700, kLayoutHeightTwips = 10000;
+
 inline double PixelsPerTwip() {
     QScreen* s = QGuiApplication::primaryScreen();
     double dpi = s ? s->logicalDotsPerInch() : 96.0;
-    return dpi / 1440.0;
+    return dpi / 1440.0 * LayoutScale();
 }
+// A font of the game's windows at a size in points, enlarged with the window set.
+QFont ScaledFont(const QString& family, double points, bool bold = false);
 inline int Tw(int twips) { return static_cast<int>(twips * PixelsPerTwip() + 0.5); }
 inline int ToTwips(int pixels) { return static_cast<int>(pixels / PixelsPerTwip() + 0.5); }
 inline QSize TwSize(int w, int h) { return {Tw(w), Tw(h)}; }

@@ -2,15 +2,21 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <cstdlib>
 
 #include "core/Panel.h"
 #include "core/Windows.h"
 #include "ui/FrmBackground.h"
+#include "ui/FrmBars.h"
+#include "ui/FrmBaseReport.h"
 #include "ui/FrmCommands.h"
 #include "ui/FrmDAM.h"
 #include "ui/FrmDamageReport.h"
 #include "ui/FrmDifficulty.h"
 #include "ui/FrmGalaxy.h"
+#include "ui/FrmGeneralReport.h"
+#include "ui/FrmInfo.h"
 #include "ui/FrmMenu.h"
 #include "ui/FrmNAV.h"
 #include "ui/FrmOutput.h"
@@ -21,6 +27,9 @@
 #include "ui/FrmSRSInfo.h"
 #include "ui/FrmSSControl.h"
 #include "ui/FrmSolarSystem.h"
+#include "ui/FrmStars.h"
+#include "ui/FrmStatus.h"
+#include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
 #include "ui/Twips.h"
@@ -42,25 +51,69 @@ bool IsCommandWindow(int id) {
     }
 }
 
-// Where each start-up window first stands: the log at the top left, the panel
-// below it on the left edge, the scan and the record to the right.
+// The height a window's frame adds above and below it; before the first showing
+// the frame is not known yet, and a title bar's height stands in for it.
+int FrameHeight(const QWidget* w) {
+    const int frame = w->frameGeometry().height() - w->height();
+    if (frame > 0) return frame;
+    if (w->windowFlags() & Qt::FramelessWindowHint) return 0;
+    return w->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+// Where each window first stands: the log at the top left with the panel below
+// it; the status window at the bottom left with the galactic record on top of it;
+// the gauges at the bottom right and the information strip at the top right; the
+// general report at the right edge with the starbase report above it; the enemy
+// report at the bottom right of the damage report.
 void PlaceStartupWindows(QtShell& shell) {
-    auto at = [&shell](int id, int x, int y) {
-        if (QWidget* w = shell.Window(id)) w->move(Tw(x), Tw(y));
-    };
-    at(frmOutput, 0, 0);
-    at(frmCommands, 0, 3600);
-    at(frmGalaxy, 6300, 3600);
-    at(frmStatus, 11000, 0);
-    at(frmBars, 11000, 2000);
-    at(frmInfo, 11000, 4000);
-    at(frmCOM, 11000, 5600);
+    QScreen* s = QGuiApplication::primaryScreen();
+    const QRect screen = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    const bool wide = s && s->geometry().width() > 801;
+    auto w = [&shell](int id) { return shell.Window(id); };
+    auto centred = [&screen](QWidget* x) { x->move(screen.center() - x->rect().center()); };
+    QWidget* output = w(frmOutput);
+    output->move(screen.left(), screen.top());
+    w(frmCommands)->move(screen.left(), output->y() + output->height() + FrameHeight(output));
+    QWidget* status = w(frmStatus);
+    status->move(screen.left(), screen.bottom() + 1 - status->height() - FrameHeight(status));
+    QWidget* galaxy = w(frmGalaxy);
+    galaxy->move(screen.left(), status->y() - galaxy->height() - FrameHeight(galaxy));
+    QWidget* bars = w(frmBars);
+    bars->move(screen.right() + 1 - bars->width(), screen.bottom() + 1 - bars->height());
+    QWidget* info = w(frmInfo);
+    info->move(screen.right() + 1 - info->width(), screen.top());
+    QWidget* general = w(frmGeneralReport);
+    QWidget* bases = w(frmBaseReport);
+    QWidget* enemy = w(frmZorakiReport);
+    if (!wide) {
+        centred(general);
+        centred(bases);
+        centred(enemy);
+        return;
+    }
+    const int generalTop = screen.top() + screen.height() / 2 - (general->height() + FrameHeight(general)) * 2 / 3;
+    general->move(screen.right() + 1 - general->width(), generalTop);
+    bases->move(screen.right() + 1 - bases->width(), generalTop - bases->height() - FrameHeight(bases));
+    const int damageRight = status->x() + status->width() + w(frmDamageReport)->width();
+    enemy->move(damageRight + 1, screen.bottom() + 1 - enemy->height() - FrameHeight(enemy));
+    QWidget* com = w(frmCOM);
+    com->move(general->x() - com->width() - 8, generalTop);
 }
 
 }  // namespace
 
 WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& options, QtShell& shell) {
     WindowSet set;
+    // The player's scale factor, QUARVESK_SCALE, or the largest that fits the screen.
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        SetLayoutScale(ChooseLayoutScale(std::getenv("QUARVESK_SCALE"), s->availableGeometry().width(),
+                                         s->availableGeometry().height(), s->logicalDotsPerInch()));
+    // Texts grow with the windows that hold them.
+    if (LayoutScale() != 1.0) {
+        QFont f = QGuiApplication::font();
+        f.setPointSizeF(f.pointSizeF() * LayoutScale());
+        QGuiApplication::setFont(f);
+    }
     auto* output = new FrmOutput(g);
     auto* quiet = new FrmQuiet(g);
     auto* wait = new FrmShowMessage();
@@ -88,6 +141,14 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     auto* solarPanel = new FrmSSControl(g);
     solarPanel->PlaceBeside(solarView);
     shell.SetWindow(frmSSControl, solarPanel);
+    shell.SetWindow(frmStatus, new FrmStatus(g));
+    shell.SetWindow(frmBars, new FrmBars(g));
+    shell.SetWindow(frmInfo, new FrmInfo(g));
+    shell.SetWindow(frmGeneralReport, new FrmGeneralReport(g));
+    shell.SetWindow(frmZorakiReport, new FrmZorakiReport(g));
+    shell.SetWindow(frmBaseReport, new FrmBaseReport(g));
+    set.stars = new FrmStars(g);
+    shell.Adopt(set.stars);
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
     for (int id = 1; id <= kWindowCount; ++id) {

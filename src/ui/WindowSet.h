@@ -13,11 +13,14 @@ class QtShell;
 
 class FrmMenu;
 class FrmDifficulty;
+class FrmStars;
 
 struct WindowSet {
     FrmCommands* commands = nullptr;
     FrmMenu* menu = nullptr;
     FrmDifficulty* difficulty = nullptr;
+    // The star list stands apart from the window list; the target calculator opens it.
+    FrmStars* stars = nullptr;
 };
 
 // Creates every window; the shell owns them (QtShell::DestroyWindows).

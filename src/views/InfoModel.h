@@ -13,6 +13,9 @@ struct InfoModel {
     // The countdown the assimilating race was summoned with; the countdown line
     // stands at (days still to come / this) of the starbase label's width.
     int16_t CountdownStart = 0;
+    // The line shows in debug mode only; its share of the label's width.
+    bool CountdownVisible = false;
+    double CountdownFraction = 1.0;
 };
 
 }  // namespace qv

@@ -78,6 +78,7 @@ struct ScanModel {
 
     int16_t RingRow = 0, RingCol = 0;  // the sector the shield ring is centred on
     int ShieldColourPos = 1;           // 1..7 into ShieldColours
+    int ShieldTimerInterval = 1000;    // ms between its colours; 0 stops them
 
     bool SystemLabelVisible = false;   // the system-name label of the window
 

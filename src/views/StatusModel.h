@@ -1,6 +1,6 @@
-// What the status window shows that the rules must read back: the caption of its
-// enemy light. The status panel starts the light blinking when it has to change it
-// to " CLOAKED SHIPS".
+// What the status window shows: which of its six lights are on, the caption of the
+// enemy light (" CLOAKED SHIPS" starts it blinking), and the blink in progress.
+// Lights are numbered 1 to 6 as the player reads them, top row first.
 #pragma once
 
 #include <string>
@@ -8,7 +8,16 @@
 namespace qv {
 
 struct StatusModel {
+    bool LightOn[7] = {};
     std::string EnemyLightCaption;
+    // The blink: the light it works on (0 = none), its tick count and the light's
+    // state remembered at the first tick.
+    int BlinkPanel = 0;
+    int BlinkCount = 0;
+    bool BlinkRemembered = false;
+    // Set while the panel is being refreshed, so a refresh reached again from the
+    // enemy starbase's check does not start over.
+    bool Refreshing = false;
 };
 
 }  // namespace qv

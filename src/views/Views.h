@@ -4,9 +4,11 @@
 // These are plain records below the ground floor: they include nothing of the game.
 #pragma once
 
+#include "views/GaugesModel.h"
 #include "views/InfoModel.h"
 #include "views/MissionScreens.h"
 #include "views/RecordModel.h"
+#include "views/ReportModels.h"
 #include "views/ScanModel.h"
 #include "views/ShieldModel.h"
 #include "views/SolarModel.h"
@@ -21,7 +23,12 @@ struct Views {
     StatusModel status;       // frmStatus
     MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
     SolarModel solar;         // frmSolarSystem, frmSSControl and the response window
+    GaugesModel gauges;       // frmBars
     InfoModel info;           // frmInfo
+    GeneralReportModel general;  // frmGeneralReport
+    EnemyReportModel enemy;   // frmZorakiReport
+    BaseReportModel bases;    // frmBaseReport
+    StarListModel stars;      // frmStars
 };
 
 }  // namespace qv

@@ -1,0 +1,49 @@
+// The information strip at the top right of the screen: the starbase line, the
+// debug mode's countdown line under it, and three title-bar buttons that minimize
+// the whole game (into one small window in the task bar) or quit it.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+#include "core/Game.h"
+#include "ui/Refreshable.h"
+
+namespace qv::ui {
+
+// The one window that stands for the game while it is minimized; restoring it
+// brings the game's windows back.
+class FrmMinimize : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmMinimize(Game& g, QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    Game& g_;
+};
+
+class FrmInfo : public QWidget, public Refreshable {
+    Q_OBJECT
+public:
+    explicit FrmInfo(Game& g, QWidget* parent = nullptr);
+    ~FrmInfo() override;
+    void Refresh() override;
+    QLabel* lblStarbase = nullptr;
+    QFrame* lnSkarridTimer = nullptr;
+    QPushButton* cmdMinimize = nullptr;
+    QPushButton* cmdMaximize = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+private:
+    void Minimize();
+    Game& g_;
+    std::unique_ptr<FrmMinimize> minimized_;
+};
+
+}  // namespace qv::ui
