@@ -1,7 +1,7 @@
 // The cost of one move of the ship: the Accept of the navigation window inside a
 // quadrant holding nine enemy warships, with the arrival step, the scan that
-// follows it and the end of the turn. The shell does nothing, so no drawing or
-// animation is measured, only the rules.
+// follows it, the enemies' turn it provokes and the end of the turn. The shell
+// does nothing, so no drawing or animation is measured, only the rules.
 #include <benchmark/benchmark.h>
 
 #include "core/Game.h"
@@ -56,25 +56,28 @@ void SetUp(qv::Game& g) {
     st.Galaxy[4][4] = 900;
 }
 
-// Back and forth two sectors along row 4, so every iteration starts alike.
+// Two sectors to the right along row 4. The enemies fire and move at the end of
+// every move, so each iteration puts the ship and the quadrant back as they were;
+// the shields are deep enough that no hit gets through.
 void BM_MoveWithScan(benchmark::State& state) {
     NullShell shell;
     qv::Game g(shell, 1);
     SetUp(g);
-    bool right = true;
+    const qv::GameState start = g.st;
     for (auto _ : state) {
+        state.PauseTiming();
+        g.st = start;
         g.st.GameInProgress = qv::kTrue;
         g.st.Energy = 3000;
-        g.st.Shields = 500;
+        g.st.Shields = 30000;
         g.st.DaysLeft = 30;
-        for (float& d : g.st.SystemDamage) d = 0;
         qv::ClearOutput(g);
-        const qv::NavResult r = qv::NavigateAccept(g, right ? "1" : "5", "0.25", 8);
-        if (r != qv::NavResult::Moved || g.st.SectorCol != (right ? 5 : 3)) {
+        state.ResumeTiming();
+        const qv::NavResult r = qv::NavigateAccept(g, "1", "0.25", 8);
+        if (r != qv::NavResult::Moved || g.st.SectorCol != 5) {
             state.SkipWithError("the move did not end where it should");
             break;
         }
-        right = !right;
     }
     state.counters["moves/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -34,6 +34,8 @@ Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell
     AddMissionCommands(*this, g);
     AddShipCommands(*this, g);
     AddSystemCommands(*this, g);
+    AddSaveCommands(*this, g);
+    AddTurnCommands(*this, g);
     AddDisplayCommands(*this, g);
     AddStarbaseCommands(*this, g);
 }

@@ -48,6 +48,8 @@ private:
 void AddMissionCommands(Console& c, Game& g);  // new, srs, view, map, debug, tech
 void AddShipCommands(Console& c, Game& g);     // nav, she, dam, repair, pass
 void AddSystemCommands(Console& c, Game& g);   // system, orbit, leave, inspect, energy, hail, beam, respond, notes, exit
+void AddSaveCommands(Console& c, Game& g);     // save, load
+void AddTurnCommands(Console& c, Game& g);     // turn
 void AddDisplayCommands(Console& c, Game& g);  // status, galaxy, report
 void AddStarbaseCommands(Console& c, Game& g);  // dock
 

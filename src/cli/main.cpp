@@ -11,6 +11,7 @@
 #include "core/Panel.h"
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
+#include "persist/SavedGames.h"
 
 namespace {
 
@@ -73,7 +74,9 @@ int main(int argc, char** argv) {
     try {
         qv::StartupRules(game, in);
         qv::StartupDefaults(game);
+        qv::InstallSavedGames(game);
         if (!args.name.empty()) game.st.PlayerName = args.name;
+        qv::LoadCommandLineGame(game, in.options);
         qv::PanelActivateRules(game);
         std::string line;
         while (std::getline(input, line))

@@ -23,6 +23,12 @@ struct Game;
 struct RulesAbove {
     std::function<void(Game&)> EndOfTurn;
     std::function<void(Game&)> ScanCycle;
+    // Loading a saved game fits out a fresh ship first, and an old plain file gets
+    // new solar systems: the mission's own steps, reached from the saved games.
+    std::function<void(Game&)> FitOutShip;
+    std::function<void(Game&)> PlaceSolarSystems;
+    // Closes the gaps in the ship's quadrant's lists (a ship docked or left).
+    std::function<void(Game&)> CompactQuadrantLists;
     // The enemy starbase's check (disabled, captured, recaptured), which every
     // refresh of the status lights runs.
     std::function<void(Game&)> CheckEnemyBase;

@@ -91,9 +91,11 @@ int AskSaveBeforeQuit(Game& g) {
 }
 
 bool SaveBeforeLeaving(Game& g) {
+    const std::string proposed = TrimBlanks(g.st.SaveName.empty() ? g.st.PlayerName : g.st.SaveName);
+    const std::string name = g.ui.AskFileName(1, proposed);
+    if (name.empty()) return false;  // the player cancelled the file window: stay
     std::string file;
-    if (g.SaveGameHook && g.SaveGameHook(g, g.st.SaveName.empty() ? g.st.PlayerName : g.st.SaveName, file))
-        return true;
+    if (g.SaveGameHook && g.SaveGameHook(g, name, file)) return true;
     MessageBox(g, kMsgAlways, "The mission could not be saved.");
     return false;
 }

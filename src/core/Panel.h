@@ -35,9 +35,10 @@ bool CheckSystem(Game& g, Command c);
 bool QuitNeedsQuestion(const GameState& st);
 // The quit question; returns the answer (6 save, 7 leave, 2 stay).
 int AskSaveBeforeQuit(Game& g);
-// Saves the mission the player asked to keep (before quitting or a new game) under
-// its name; when it cannot be saved, says so and returns false, so the caller stays
-// put instead of throwing the mission away.
+// Saves the mission the player asked to keep (before quitting or a new game): asks
+// for a file name, proposing the last save's name or the captain's, and saves under
+// it. When the player cancels, or it cannot be saved (then it says so), returns
+// false, so the caller stays put instead of throwing the mission away.
 bool SaveBeforeLeaving(Game& g);
 // The panel's activation: the capture-all debug option and the repair choice.
 void PanelActivateRules(Game& g);

@@ -54,6 +54,10 @@ public:
 
     // Lets events run until the game's own message window has closed.
     virtual void WaitForMessageWindow() {}
+    // Asks for the file of a saved game: mode 0 to load one, 1 to save one, with
+    // `proposed` as the suggested name. Returns the name chosen, empty when the
+    // player cancels. Front ends without a file window take the proposal.
+    virtual std::string AskFileName(int /*mode*/, const std::string& proposed) { return proposed; }
     // The one-line notice ("Auto Saving..."); returns 0 or an error number.
     virtual int ShowWaitMessage(bool /*show*/, const std::string& /*text*/) { return 0; }
 

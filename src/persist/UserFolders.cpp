@@ -48,6 +48,7 @@ std::string UserFolder(const char* belowHome, const char* xdgVar, const char* xd
 
 std::string ConfigFolder() { return UserFolder("config", "XDG_CONFIG_HOME", ".config"); }
 std::string DataFolder() { return UserFolder("data", "XDG_DATA_HOME", ".local/share"); }
+std::string SavesFolder() { return Made(InFolder(DataFolder(), "saves")); }
 std::string SettingsFile() { return InFolder(ConfigFolder(), "QUARVESK.INI"); }
 
 std::string FindFileNoCase(const std::string& folder, const std::string& name) {

@@ -14,6 +14,8 @@ namespace qv {
 std::string ConfigFolder();
 // $QUARVESK_HOME/data, else $XDG_DATA_HOME/quarvesk, else ~/.local/share/quarvesk.
 std::string DataFolder();
+// Saved games, EMERGNCY and TIMESAVE: "saves" in the data folder, created when missing.
+std::string SavesFolder();
 // The settings file, QUARVESK.INI in the config folder.
 std::string SettingsFile();
 

@@ -2,6 +2,8 @@
 // a hit on the sensors re-runs the scan, whoever built the game.
 #include "core/Game.h"
 
+#include "mission/NewMission.h"
+#include "planets/SolarSetup.h"
 #include "tactical/ScanCycle.h"
 #include "tactical/StarbaseEvents.h"
 #include "turn/EndOfTurn.h"
@@ -11,6 +13,9 @@ namespace qv {
 Game::Game(Shell& shell, uint32_t seed) : rng(seed), ui(shell) {
     above.EndOfTurn = [](Game& g) { EndOfTurn(g); };
     above.ScanCycle = [](Game& g) { SRS(g); };
+    above.FitOutShip = [](Game& g) { FitOutShip(g); };
+    above.PlaceSolarSystems = [](Game& g) { SetupSolarSystems(g); };
+    above.CompactQuadrantLists = [](Game& g) { CompactQuadrantLists(g); };
     above.CheckEnemyBase = [](Game& g) { CheckEnemyBase(g); };
 }
 

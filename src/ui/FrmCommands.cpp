@@ -10,6 +10,7 @@
 #include "core/Sound.h"
 #include "core/Startup.h"
 #include "core/Windows.h"
+#include "persist/SavedGames.h"
 #include "systems/SystemButtons.h"
 #include "ui/FrmBackground.h"
 #include "ui/QtShell.h"
@@ -149,7 +150,7 @@ void FrmCommands::Startup(const StartOptions& options, bool noMenu) {
     }
     StartupDefaults(g_);
     if (FillNameLists) FillNameLists();
-    // A saved game named on the command line is opened once saved games exist.
+    LoadCommandLineGame(g_, options);
     starting_ = false;
     Refresh();
     raise();

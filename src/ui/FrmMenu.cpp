@@ -10,6 +10,7 @@
 #include "mission/BonusLevel.h"
 #include "mission/DebugMode.h"
 #include "mission/MenuRules.h"
+#include "mission/SaveMenu.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -134,10 +135,12 @@ void FrmMenu::BuildMenus(QMenuBar* bar) {
         ShowMenuState();
     });
     QMenu* load = game->addMenu("&Load");
-    load->addAction("&File");
+    load->addAction("&File", this, [this] {
+        if (LoadFilePressed(g_, s_)) ShowLook();
+    });
     load->addAction("&Temp");
     QMenu* save = game->addMenu("&Save");
-    save->addAction("&File");
+    save->addAction("&File", this, [this] { SaveFilePressed(g_, s_); });
     save->addAction("&Temp");
     mnuSave = save->menuAction();
     mnuEndMission = game->addAction("&End Mission", this, [this] { EndMissionPressed(g_); });

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/Game.h"
 #include "core/Windows.h"
+#include "persist/SaveGame.h"
+#include "persist/UserFolders.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmRespond.h"
 #include "ui/FrmQuiet.h"
@@ -82,11 +85,15 @@ void QtShell::LogCleared() {
     if (output_) output_->ClearLines();
 }
 
+// A repaint of the scan view is also the beat of its animations (a beam stays up
+// for a few repaints): each one holds the picture for a moment, idly.
 void QtShell::RepaintWindow(int id) {
     QWidget* w = Window(id);
     if (!w) return;
     if (auto* r = dynamic_cast<Refreshable*>(w)) r->Refresh();
-    if (w->isVisible()) w->repaint();
+    if (!w->isVisible()) return;
+    w->repaint();
+    if (id == frmSRS) Pause(kScanRepaintMs);
 }
 
 void QtShell::RedrawGalaxy() { RepaintWindow(frmGalaxy); }
@@ -131,6 +138,26 @@ void QtShell::BringToFront(int id) {
         w->show();
         w->raise();
     }
+}
+
+std::string QtShell::AskFileName(int mode, const std::string& proposed) {
+    if (mode != 0 && mode != 1) return "";
+    const QString folder = QString::fromStdString(SavesFolder());
+    const QString filter = "Saved games (*.QVW *.qvw)";
+    QWidget* parent = QApplication::activeWindow();
+    QString chosen;
+    if (mode == 0) {
+        chosen = QFileDialog::getOpenFileName(parent, "Load", folder, filter);
+    } else {
+        // The proposal may be a last save's path, or a name with its extension.
+        const std::string stem = WithoutExtension(proposed);
+        const QString start = stem.empty() ? folder
+                              : stem.find('/') != std::string::npos
+                                  ? QString::fromStdString(stem) + ".QVW"
+                                  : folder + "/" + QString::fromStdString(stem) + ".QVW";
+        chosen = QFileDialog::getSaveFileName(parent, "Save", start, filter);
+    }
+    return chosen.toStdString();
 }
 
 int QtShell::ShowWaitMessage(bool show, const std::string& text) {

@@ -50,9 +50,14 @@ public:
     bool IsVisible(int id) const override;
     void BringToFront(int id) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
+    // Qt's file window in the saves folder, for saved games (".QVW").
+    std::string AskFileName(int mode, const std::string& proposed) override;
     void WaitForMessageWindow() override;
     void PlanetMessage(const std::string& caption, const std::string& text) override;
     int ChooseResponse(const std::vector<std::string>& options) override;
+
+    // How long one repaint of the scan view holds the picture.
+    static constexpr int kScanRepaintMs = 10;
 
 private:
     Game* g_ = nullptr;

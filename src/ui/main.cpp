@@ -12,6 +12,7 @@
 #include "core/Startup.h"
 #include "views/MissionScreens.h"
 #include "persist/Names.h"
+#include "persist/SavedGames.h"
 #include "ui/FrmCommands.h"
 #include "ui/FrmDifficulty.h"
 #include "ui/FrmMenu.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     in.waveDevices = qv::ui::SoundPlayer::CountOutputDevices();
     in.seed = args.seed;
     qv::StartupRules(game, in);
+    qv::InstallSavedGames(game);
     QApplication::setWindowIcon(QIcon(QString::fromStdString(game.st.PicturesFolder + "QUARVESK.BMP")));
 
     qv::MissionScreens& screens = game.views.screens;

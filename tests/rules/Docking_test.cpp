@@ -295,7 +295,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTest,
 // 30 per cent of its energy also on its second draw above 0.4: about four times in
 // ten for a full starbase, three in four for a weak one.
 TEST_F(DockingTest, WithEnemiesAboutTheStarbaseOftenRefuses) {
-    AddEnemy(8, 8);
+    // Disabled, the enemy stays put and the starbase does not shoot at it, so it is
+    // still about at every try however the enemies' turns go.
+    AddEnemy(8, 8, 19);
     struct Band {
         int32_t store;
         bool weak;
@@ -328,7 +330,7 @@ TEST_F(DockingTest, WithEnemiesAboutTheStarbaseOftenRefuses) {
 }
 
 TEST_F(DockingTest, EnemiesAboutTheStarbaseShieldTheShip) {
-    AddEnemy(8, 8);
+    AddEnemy(8, 8, 19);  // disabled: still there after the starbase has fired
     BaseBeside();
     for (uint32_t seed = 1; seed < 50 && g.st.TimesDocked == 0; ++seed) {
         g.rng.Seed(seed);

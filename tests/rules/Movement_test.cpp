@@ -29,9 +29,16 @@ protected:
 TEST_F(MovementTest, CourseOneWarpOneCrossesIntoTheNextQuadrant) {
     EXPECT_EQ(NavigateAccept(g, "1", "1", 8), NavResult::Moved);
     EXPECT_EQ(Ship(), (Where{4, 5, 4, 4}));
-    EXPECT_EQ(g.st.Energy, 3000 - 18);
+    // The move costs 18. The entry attack hands the shields to the computer, which
+    // lowers them into the reserve in the empty quadrant.
+    EXPECT_EQ(g.st.Energy, 3000 - 18 + 500);
+    EXPECT_EQ(g.st.Shields, 0);
+    EXPECT_TRUE(Logged("Shields have been lowered by the computer."));
     EXPECT_FLOAT_EQ(g.st.DaysLeft, 29.68f);
-    EXPECT_FLOAT_EQ(g.st.WarpFactor, 1.0f);
+    // The move at warp 1 made the ship harder to hit in the new quadrant's entry
+    // attack, which used the warp factor up.
+    EXPECT_FLOAT_EQ(g.st.EvadeChance, 0.5f);
+    EXPECT_FLOAT_EQ(g.st.WarpFactor, 0.0f);
     auto expected = NavigationLines("1", "1");
     expected.push_back("");
     expected.push_back("Entering quadrant 4 , 5  Sector 4 , 4");
@@ -53,12 +60,14 @@ void PrintTo(const Jump& c, std::ostream* os) { *os << "course " << c.course << 
 
 class JumpTest : public MovementTest, public ::testing::WithParamInterface<Jump> {};
 
-// From quadrant (4,4) sector (4,4), galaxy row and column 28.
+// From quadrant (4,4) sector (4,4), galaxy row and column 28. The shields go down
+// into the reserve after every move (no enemies about), so the energy the move
+// cost is what the ship's energy and shields together lost.
 TEST_P(JumpTest, EndsWhereTheCourseAndDistanceSay) {
     const Jump& j = GetParam();
     ASSERT_EQ(NavigateAccept(g, j.course, j.warp, 8), NavResult::Moved);
     EXPECT_EQ(Ship(), (Where{j.qr, j.qc, j.sr, j.sc}));
-    EXPECT_EQ(g.st.Energy, j.energy);
+    EXPECT_EQ(g.st.Energy + g.st.Shields, j.energy + 500);
     EXPECT_FLOAT_EQ(g.st.DaysLeft, j.days);
 }
 
@@ -117,10 +126,10 @@ TEST_F(MovementTest, ReachingTheLastRowIsAllowed) {
 
 TEST_F(MovementTest, LandingOnAnEnemyBacksOffOneSector) {
     PlaceShip(4, 4, 4, 2);
-    AddEnemy(4, 6);
+    AddEnemy(4, 6, 0);  // captured: it neither fires nor moves off the sector
     NavigateAccept(g, "1", "0.5", 8);
     EXPECT_EQ(Ship(), (Where{4, 4, 4, 5}));
-    EXPECT_EQ(g.st.Energy, 3000 - 14);
+    EXPECT_EQ(g.st.Energy + g.st.Shields, 3000 - 14 + 500);
     auto expected = NavigationLines("1", "0.5");
     expected.insert(expected.end(), {"", "Engine shutdown at 4 , 5 due to bad navigation.", "Entering sector 4 , 5"});
     EXPECT_EQ(FirstLines(8), expected);
@@ -305,18 +314,23 @@ TEST_P(EnemyBaseGreetingTest, EnemyStarbaseGreetsByItsState) {
     for (const auto& t : texts) EXPECT_EQ(TimesLogged(t), t == b.text ? 1 : 0) << t;
 }
 
-// A quarter of the enemy starbase's full 5000 is 1250.
+// A quarter of the enemy starbase's full 5000 is 1250. The greeting comes after the
+// entry attack, in which the starbase's shot at the ship, seven sectors off, costs
+// it 328 to 400: from 1700 it still threatens; from 1500 or 1250 it is left below a
+// quarter in a quadrant with no enemy ships, and the ship captures it at once.
 INSTANTIATE_TEST_SUITE_P(Greetings, EnemyBaseGreetingTest,
                          ::testing::Values(BaseGreeting{5000, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
-                                           BaseGreeting{1251, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
-                                           BaseGreeting{1250, false, ""},
+                                           BaseGreeting{1700, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
+                                           BaseGreeting{1500, false, "The Zoraki Starbase welcomes you to its quadrant."},
+                                           BaseGreeting{1250, false, "The Zoraki Starbase welcomes you to its quadrant."},
                                            BaseGreeting{100, true, "The Zoraki Starbase welcomes you to its quadrant."}));
 
 TEST_F(MovementTest, EnergyDeficitIsPaidFromTheShields) {
     g.st.Energy = 10;
     NavigateAccept(g, "1", "1", 8);
-    EXPECT_EQ(g.st.Energy, 0);
-    EXPECT_EQ(g.st.Shields, 492);
+    // The shields paid the 8 the reserve lacked; later in the turn the computer
+    // lowers what is left of them into the reserve.
+    EXPECT_EQ(g.st.Energy + g.st.Shields, 492);
     EXPECT_TRUE(Logged("Power from shields to complete maneuver."));
     EXPECT_EQ(Messages().at(0), "Power from shields to complete maneuver.");
 }
@@ -336,8 +350,12 @@ TEST_P(DeficitTest, DeficitStaysWhenShieldsCannotPayOrControlIsOut) {
     g.st.Shields = GetParam().shields;
     g.st.SystemDamage[6] = GetParam().control;
     NavigateAccept(g, "1", "1", 8);
-    EXPECT_EQ(g.st.Energy, -8);
-    EXPECT_EQ(g.st.Shields, GetParam().shields);
+    // The deficit stays: the move took nothing from the shields. (A working shield
+    // control may still lower them into the reserve later in the turn.)
+    EXPECT_EQ(g.st.Energy + g.st.Shields, -8 + GetParam().shields);
+    if (GetParam().control > 0) {
+        EXPECT_EQ(g.st.Energy, -8);
+    }
     EXPECT_FALSE(Logged("Power from shields to complete maneuver."));
 }
 
@@ -347,7 +365,7 @@ TEST_F(MovementTest, TractorBeamHoldsTheShipButTheMoveIsPaid) {
     g.views.scan.TractorTimerRunning = true;
     NavigateAccept(g, "1", "1", 8);
     EXPECT_EQ(Ship(), (Where{4, 4, 4, 4}));
-    EXPECT_EQ(g.st.Energy, 2982);
+    EXPECT_EQ(g.st.Energy + g.st.Shields, 2982 + 500);
     EXPECT_FLOAT_EQ(g.st.DaysLeft, 29.68f);
     EXPECT_EQ(Messages().at(0), "The BadGuy tractor beam prevents your ship from moving.");
 }

@@ -53,8 +53,19 @@ public:
         responses.pop_front();
         return r;
     }
+    // The file window: answered from `fileNames` (the proposal when it is empty);
+    // each call's proposal is kept.
+    std::string AskFileName(int mode, const std::string& proposed) override {
+        fileRequests.push_back({mode, proposed});
+        if (fileNames.empty()) return proposed;
+        std::string name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
 
     std::deque<int> answers;
+    std::deque<std::string> fileNames;
+    std::vector<std::pair<int, std::string>> fileRequests;
     // Options the response window sends, in order (0: Close); empty closes it.
     std::deque<int> responses;
     std::vector<std::pair<std::string, std::string>> planetMessages;  // caption, text

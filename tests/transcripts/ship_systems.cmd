@@ -15,7 +15,8 @@ set LastQuadRow 4
 set LastQuadCol 4
 set SectorMap[4][4] 1
 set DaysLeft 30
-# Course 1, warp 1 crosses into the next quadrant for 18 energy and 0.32 day.
+# Course 1, warp 1 crosses into the next quadrant for 18 energy and 0.32 day; the
+# quadrant is empty, so after the enemies' (empty) turn the computer lowers the shields.
 nav 1 1
 get Energy
 get DaysLeft

@@ -1,0 +1,77 @@
+#include "persist/SaveGame.h"
+
+#include <filesystem>
+
+#include "core/Constants.h"
+#include "core/Errors.h"
+#include "core/Text.h"
+#include "core/Windows.h"
+#include "persist/SafeFile.h"
+#include "persist/Scramble.h"
+#include "persist/StateText.h"
+#include "persist/UserFolders.h"
+
+namespace qv {
+
+InfoLabelNotice::InfoLabelNotice(Game& g, const std::string& text) : g_(g), former_(g.views.info.StarbaseLine) {
+    g_.views.info.StarbaseLine = text;
+    g_.ui.RepaintWindow(frmInfo);
+}
+
+InfoLabelNotice::~InfoLabelNotice() {
+    g_.views.info.StarbaseLine = former_;
+    g_.ui.RepaintWindow(frmInfo);
+}
+
+std::string WithoutExtension(const std::string& name) {
+    const size_t slash = name.find_last_of('/');
+    const size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = name.find('.', fileStart);
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string SavedGamePath(const std::string& nameOrPath) {
+    if (nameOrPath.find('/') != std::string::npos) return nameOrPath;
+    return FindFileNoCase(SavesFolder(), nameOrPath);
+}
+
+std::string LogFileText(const Game& g) {
+    std::string text;
+    for (const std::string& line : g.log.Lines()) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool SaveGame(Game& g, const std::string& name) {
+    if (name.empty()) return false;
+    InfoLabelNotice notice(g, "SAVING...");
+    const std::string saveName = WithoutExtension(name);
+    const std::string base = SavedGamePath(saveName);
+    const std::string gameFile = base + ".QVW", logFile = base + ".LOG";
+    std::string gameTemp, logTemp, why;
+    // Both new files are whole on the disk before either old one is replaced.
+    why = WriteBeside(gameFile, Scramble(WriteStateText(g, 11)), gameTemp);
+    if (why.empty()) why = WriteBeside(logFile, LogFileText(g), logTemp);
+    if (why.empty()) {
+        why = MoveOver(gameTemp, gameFile);
+        gameTemp.clear();  // renamed, or removed by MoveOver
+    }
+    if (why.empty()) {
+        why = MoveOver(logTemp, logFile);
+        logTemp.clear();
+    }
+    if (!why.empty()) {
+        DiscardTemp(gameTemp);
+        DiscardTemp(logTemp);
+        ReportError(g, kErrPathAccess, kSaveLocation, why);
+        g.st.ErrorRaised = kFalse;
+        return false;
+    }
+    g.st.SaveName = saveName;
+    if (Upper(std::filesystem::path(saveName).filename().string()) != "TIMESAVE") g.st.UnsavedChanges = kFalse;
+    return true;
+}
+
+}  // namespace qv

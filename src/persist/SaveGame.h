@@ -1,0 +1,45 @@
+// Saving a mission: the game file (".QVW", the disguised state text) and the log
+// file (".LOG", the output log's lines) under one name, in the saves folder unless
+// the name carries a folder of its own. Both files are replaced whole or not at all.
+#pragma once
+
+#include <string>
+
+#include "core/Game.h"
+
+namespace qv {
+
+inline constexpr const char* kSaveLocation = "QVMAIN : SaveGame";
+inline constexpr const char* kLoadLocation = "QVMAIN : LoadGame";
+
+// A name without its extension: everything of the file's name from its first "." on
+// is dropped ("MYGAME.TXT" gives "MYGAME"); a folder's own dots are kept.
+std::string WithoutExtension(const std::string& name);
+// Where a name or path lives: as given when it names a folder, else in the saves folder.
+std::string SavedGamePath(const std::string& nameOrPath);
+
+// Writes both files for `name` (a path with or without an extension; an empty name
+// does nothing and returns false). While it works the information strip's starbase
+// label reads "SAVING...". A failure is reported through the error reporter, leaves
+// the previous pair of that name as it was, and returns false. On success `SaveName`
+// is the name without its extension, and `UnsavedChanges` is cleared unless the
+// name is "TIMESAVE" (the timed save).
+bool SaveGame(Game& g, const std::string& name);
+
+// The text of the log file: every line of the output log ended by CR LF.
+std::string LogFileText(const Game& g);
+
+// Shows a text in the starbase label while it lives and puts the former text back.
+class InfoLabelNotice {
+public:
+    InfoLabelNotice(Game& g, const std::string& text);
+    ~InfoLabelNotice();
+    InfoLabelNotice(const InfoLabelNotice&) = delete;
+    InfoLabelNotice& operator=(const InfoLabelNotice&) = delete;
+
+private:
+    Game& g_;
+    std::string former_;
+};
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#include "persist/SavedGames.h"
+
+#include "persist/LoadGame.h"
+#include "persist/SaveGame.h"
+
+namespace qv {
+
+void InstallSavedGames(Game& g) {
+    g.SaveGameHook = [](Game& game, const std::string& name, std::string& file) {
+        file = WithoutExtension(name) + ".QVW";
+        return SaveGame(game, name);
+    };
+}
+
+bool LoadCommandLineGame(Game& g, const StartOptions& options) {
+    if (options.SavedGame.empty()) return false;
+    return LoadGame(g, options.SavedGame).loaded;
+}
+
+}  // namespace qv
