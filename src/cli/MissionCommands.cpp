@@ -94,10 +94,7 @@ void AddMissionCommands(Console& c, Game& g) {
               const auto& lines = g.views.screens.Briefing.Lines;
               if (g.st.SkillLevel > 10)
                   for (size_t i = 0; i + 1 < lines.size(); ++i) c.Out() << "[briefing] " << OneLine(lines[i]) << "\n";
-              // The menu has closed: the panel brings its windows back and ends the
-              // turn, which runs the first scan of the quadrant.
-              RestoreWindows(g);
-              EndOfTurn(g);
+              AfterMenuClosed(g);
           });
     c.Add("srs", "srs                  the short range scan", [&g](const std::vector<std::string>&) {
         // The panel's button hides a showing scan window; the console always scans.

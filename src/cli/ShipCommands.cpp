@@ -45,7 +45,7 @@ void ShieldCommand(Console& c, Game& g, const std::vector<std::string>& a) {
 // repairs may be chosen, as it does before every command.
 // The report's rows are printed as the window shows them.
 void DamageCommand(Console& c, Game& g) {
-    g.st.RepairSystem = g.st.SystemDamage[7] <= 0 ? -1 : 0;
+    ResetRepairChoice(g.st);
     const DamageReportRows rows = DamageReport(g);
     c.Out() << "[Damage Report]\n";
     for (int s = 1; s <= 8; ++s)

@@ -105,6 +105,18 @@ ButtonRow ButtonsFor(int buttons) {
     return r;
 }
 
+int EscapeAnswer(const ButtonRow& row) {
+    if (row.cancel) return row.cancel;
+    return row.count == 1 && row.answers[0] == kOK ? kOK : 0;
+}
+
+int CloseAnswer(const ButtonRow& row) {
+    if (const int a = EscapeAnswer(row)) return a;
+    for (int k = 0; k < row.count; ++k)
+        if (row.answers[k] == kNo) return kNo;
+    return 0;
+}
+
 int IconFor(int buttons) {
     int i = (buttons % 256) / 16 - 1;
     return (i >= 0 && i <= 3) ? i : -1;

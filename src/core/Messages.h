@@ -64,6 +64,11 @@ struct ButtonRow {
     int defaultIndex = 0;
 };
 ButtonRow ButtonsFor(int buttons);
+// The answer Escape gives: the cancel button, or OK when it is the only button; 0 none.
+int EscapeAnswer(const ButtonRow& row);
+// The answer a close request from the window's frame gives: the cancel button, else
+// "No", else OK when it is the only button; 0 when the box must be answered.
+int CloseAnswer(const ButtonRow& row);
 // The icon of a style code: 0 stop, 1 question, 2 exclamation, 3 information, -1 none.
 int IconFor(int buttons);
 // Caption of an answer code's button ("OK", "Cancel", ...).

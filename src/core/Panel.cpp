@@ -105,8 +105,10 @@ void PanelActivateRules(Game& g) {
     if (st.CaptureAllFlag)
         for (int s = 1; s <= 10; ++s)
             if (st.QuadEnemies[s][1] != 0) st.QuadEnemyStrength[s] = 0;
-    st.RepairSystem = st.SystemDamage[7] <= 0 ? -1 : 0;
+    ResetRepairChoice(st);
 }
+
+void ResetRepairChoice(GameState& st) { st.RepairSystem = st.SystemDamage[7] <= 0 ? -1 : 0; }
 
 void RefreshView(Game& g) {
     if (!g.st.FastMode) {

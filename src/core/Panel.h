@@ -42,6 +42,9 @@ int AskSaveBeforeQuit(Game& g);
 bool SaveBeforeLeaving(Game& g);
 // The panel's activation: the capture-all debug option and the repair choice.
 void PanelActivateRules(Game& g);
+// The repair choice alone: a system may be chosen for repair (-1) while damage
+// control works, none (0) while it is damaged.
+void ResetRepairChoice(GameState& st);
 
 // Repaints the scan window (not with /FAST, twice with /SLOW) and the panel; also
 // the short pause between the steps of an animation.

@@ -51,6 +51,8 @@ public:
     virtual void HideWindow(int id) { SetShown(id, false); }
     virtual bool IsVisible(int id) const { return id >= 1 && id <= kWindowCount && shown_[id]; }
     virtual void BringToFront(int /*id*/) {}
+    // The busy pointer while the windows come back after the first main menu.
+    virtual void BusyPointer(bool /*on*/) {}
 
     // Lets events run until the game's own message window has closed.
     virtual void WaitForMessageWindow() {}

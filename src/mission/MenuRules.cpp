@@ -13,11 +13,26 @@ namespace qv {
 namespace {
 
 void SkillFromBar(Game& g, MenuState& m) {
-    g.st.SkillLevel = static_cast<int16_t>(11 - m.SkillBar);
+    g.st.SkillLevel = static_cast<int16_t>(SkillForBar(m.SkillBar));
     m.SkillLabel = Trim(static_cast<long long>(g.st.SkillLevel));
 }
 
 }  // namespace
+
+int SkillForBar(int value) { return 11 - std::clamp(value, 1, 10); }
+int SkillBarFor(int skill) { return std::clamp(11 - skill, 1, 10); }
+int LengthForBar(int value, int maximum) { return maximum - std::clamp(value, 1, maximum) + 1; }
+int LengthBarFor(int length, int maximum) { return std::clamp(maximum - length + 1, 1, maximum); }
+
+NewGameChoice CurrentChoice(const GameState& st) {
+    NewGameChoice c;
+    c.Name = st.PlayerName;
+    c.MissionType = st.MissionType;
+    c.Skill = st.SkillLevel;
+    c.Length = st.GameLength;
+    c.Upgrades = st.UpgradesAllowed != 0;
+    return c;
+}
 
 void NameChanged(Game& g, MissionScreens& s, const std::string& text) {
     g.st.PlayerName = text;
@@ -38,7 +53,7 @@ void SkillBarChanged(Game& g, MissionScreens& s, int value) {
 void LengthBarChanged(Game& g, MissionScreens& s, int value) {
     MenuState& m = s.Menu;
     m.LengthBar = std::clamp(value, 1, m.LengthMax);
-    g.st.GameLength = static_cast<int16_t>(m.LengthMax - m.LengthBar + 1);
+    g.st.GameLength = static_cast<int16_t>(LengthForBar(m.LengthBar, m.LengthMax));
 }
 
 void UpgradesChecked(Game& g, bool on) { g.st.UpgradesAllowed = on ? kTrue : kFalse; }
@@ -54,9 +69,9 @@ void ApplyChoice(Game& g, MissionScreens& s, const NewGameChoice& c) {
         m.SkillLabel = "Max";
         g.st.SkillLevel = 20;
     } else {
-        SkillBarChanged(g, s, 11 - c.Skill);
+        SkillBarChanged(g, s, SkillBarFor(c.Skill));
     }
-    LengthBarChanged(g, s, s.Menu.LengthMax - c.Length + 1);
+    LengthBarChanged(g, s, LengthBarFor(c.Length, s.Menu.LengthMax));
     UpgradesChecked(g, c.Upgrades);
 }
 
@@ -78,7 +93,21 @@ bool NewGamePressed(Game& g, MissionScreens& s, const NewGameChoice& c) {
     return NewMission(g, s);
 }
 
+bool NewGameFromMenu(Game& g, MissionScreens& s, const NewGameChoice& menu) {
+    if (s.Menu.BreakTimerOn) return false;
+    if (g.st.GameInProgress) return NewMission(g, s);
+    ApplyChoice(g, s, menu);
+    return NewMission(g, s);
+}
+
 std::string NewCloseCaption(const GameState& st) { return st.GameInProgress ? "&Close" : "&New Game"; }
+
+void NewOrClosePressed(Game& g, MissionScreens& s, const NewGameChoice& menu) {
+    if (g.st.GameInProgress)
+        ClosePressed(g);
+    else
+        NewGameFromMenu(g, s, menu);
+}
 
 void ClosePressed(Game& g) {
     RecordWindowVisibility(g);
@@ -100,13 +129,36 @@ bool ExitPressed(Game& g) {
     return true;
 }
 
+DifficultyLook DifficultyOpened(const MissionScreens& s) {
+    const NewGameChoice& c = s.Difficulty;
+    DifficultyLook look;
+    look.LengthMax = s.Menu.LengthMax;
+    look.SkillBarVisible = c.Skill <= 10;
+    look.Controls.Name = c.Name;
+    look.Controls.MissionType = c.MissionType;
+    look.Controls.SkillBar = SkillBarFor(c.Skill);
+    look.Controls.LengthBar = LengthBarFor(c.Length, look.LengthMax);
+    look.Controls.Upgrades = c.Upgrades;
+    look.SkillLabel = Trim(static_cast<long long>(c.Skill));
+    look.LengthLabel = Trim(static_cast<long long>(c.Length));
+    return look;
+}
+
+DifficultyLook DifficultyControlsChanged(MissionScreens& s, const DifficultyControls& c) {
+    NewGameChoice& held = s.Difficulty;
+    held.Name = c.Name;
+    held.MissionType = c.MissionType >= 0 && c.MissionType <= 3 ? c.MissionType : -1;
+    if (held.Skill <= 10) held.Skill = SkillForBar(c.SkillBar);
+    held.Length = LengthForBar(c.LengthBar, s.Menu.LengthMax);
+    held.Upgrades = c.Upgrades;
+    return DifficultyOpened(s);
+}
+
 bool DifficultyOkPressed(Game& g, MissionScreens& s) {
-    g.st.PlayerName = TrimBlanks(g.st.PlayerName);
-    if (g.st.PlayerName.empty()) {
+    if (TrimBlanks(s.Difficulty.Name).empty()) {
         MessageBox(g, kMsgAlways, "Enter a Name.");
         return false;
     }
-    AddCaptainName(g, s.Names, g.st.PlayerName);
     g.ui.HideWindow(frmDifficulty);
     return true;
 }
@@ -121,8 +173,8 @@ void MenuLoaded(Game& g, MissionScreens& s) {
 MenuLook MenuActivated(Game& g, MissionScreens& s) {
     GameState& st = g.st;
     MenuState& m = s.Menu;
-    if (st.SkillLevel <= 10) m.SkillBar = 11 - st.SkillLevel;
-    m.LengthBar = std::clamp(m.LengthMax - st.GameLength + 1, 1, m.LengthMax);
+    if (st.SkillLevel <= 10) m.SkillBar = SkillBarFor(st.SkillLevel);
+    m.LengthBar = LengthBarFor(st.GameLength, m.LengthMax);
     if (st.ExtraSkillEarned) st.GameInProgress = kFalse;
     MenuLook look;
     look.Caption = NewCloseCaption(st);

@@ -12,6 +12,7 @@
 #include "mission/MenuRules.h"
 #include "persist/Names.h"
 #include "planets/SolarSetup.h"
+#include "systems/Damage.h"
 #include "systems/Upgrades.h"
 #include "tactical/LongRangeScan.h"
 
@@ -171,12 +172,15 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     }
     AddCaptainName(g, s.Names, st.PlayerName);
     if (!SaveBeforeNewGame(g)) return false;
-    if (st.GameInProgress) {
+    const bool chooseAgain = st.GameInProgress != 0;
+    if (chooseAgain) {
+        s.Difficulty = CurrentChoice(st);
         g.ui.ShowWindow(frmDifficulty, true);
-        if (difficulty) ApplyDifficultyChoice(g, s, *difficulty);
+        if (difficulty) s.Difficulty = *difficulty;
     }
     const int cleared = ClearOutputQuestion(g);
     if (cleared == 0) return false;
+    if (chooseAgain) ApplyDifficultyChoice(g, s, s.Difficulty);
 
     Zero(st.QuadEnemyStrength);
     Zero(st.EnemyBase);
@@ -184,6 +188,10 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     Zero(st.Galaxy);
     Zero(st.KnownGalaxy);
     st.EnemyBase[5] = -1;
+    // The windows forget the mission before: the scan is empty until the new
+    // quadrant's first scan, the record keeps no cell of the old long range scans.
+    g.views.scan = ScanModel{};
+    g.views.record = RecordModel{};
     // The settings of the configuration in force are read here once the settings
     // module is fitted; until then the ones already in force carry on.
     g.opt.ConfigName = g.opt.SaveConfigByName ? st.PlayerName : "General";
@@ -200,6 +208,10 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     GenerateGalaxy(g);
     SetupSolarSystems(g);
     st.GameInProgress = kTrue;
+    // The windows show the new mission before its briefing and greetings speak.
+    g.ui.RepaintWindow(frmSRS);
+    g.ui.RedrawGalaxy();
+    RefreshDamageReport(g);
     if (st.SkillLevel <= 10)
         NormalBriefing(g);
     else

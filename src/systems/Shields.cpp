@@ -246,6 +246,19 @@ std::string ShieldTextCorrected(const GameState& st, const std::string& text) {
     return text;
 }
 
+std::string ShieldTextWord(const GameState& st, const std::string& text) {
+    const std::string range = " (0 to" + Str(static_cast<long long>(st.MaxShields)) + ")";
+    const std::optional<double> v = ParseNumber(text);
+    if (!v) return "The shield level is a number of energy units" + range + "; \"" + text + "\" is not one.";
+    if (*v < 0) return "Shields cannot be set below 0; the level is now 0.";
+    return "";
+}
+
+void SayWhyShieldTextWasNotTaken(Game& g, const std::string& text) {
+    const std::string word = ShieldTextWord(g.st, text);
+    if (!word.empty()) MessageBox(g, kMsgAlways, word);
+}
+
 double ShieldBarPercent(const GameState& st, double level) {
     return st.MaxShields > 0 ? level / st.MaxShields * 100 : 0;
 }

@@ -62,6 +62,11 @@ std::string ShieldHalfText(const GameState& st);       // "Half Shields"
 std::string WorkOutMinimumShields(Game& g);
 // The text after a change: above MaxShields it becomes MaxShields, below 0 "0".
 std::string ShieldTextCorrected(const GameState& st, const std::string& text);
+// A word for the player when the box's text is not taken as it stands: no number at
+// "Accept", or a level below 0 put right to 0. Says nothing ("") for a usable level.
+std::string ShieldTextWord(const GameState& st, const std::string& text);
+// Shows that word, if any, as a message.
+void SayWhyShieldTextWasNotTaken(Game& g, const std::string& text);
 double ShieldBarPercent(const GameState& st, double level);
 // The drag line's top inside a bar of the given height, and the level a drop at
 // height y (from the bar's top) chooses; lengths in twips.

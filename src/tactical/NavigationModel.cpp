@@ -43,6 +43,11 @@ Displacement CourseDisplacement(float course, float distance) {
     return d;
 }
 
+std::optional<double> CourseGaugeForText(const std::string& text) {
+    if (!CourseTextInRange(text)) return std::nullopt;
+    return CourseGaugeFor(static_cast<float>(*ParseNumber(text)));
+}
+
 bool CourseTextInRange(const std::string& text) {
     const auto c = ParseNumber(text);
     return c && static_cast<float>(*c) >= 1 && static_cast<float>(*c) <= 9;

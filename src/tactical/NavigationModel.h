@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/GameState.h"
@@ -21,6 +22,9 @@ std::string CourseTextAt(int scrollValue);
 // The dial's needle, 0..100: course 1 at 50, course 5 at 0, just past 5 near 100.
 double CourseGaugeAt(int scrollValue);
 double CourseGaugeFor(float course);
+// Where the dial points for a course typed into the box; nothing while the text is
+// not a course of 1..9, so the dial waits for the player to finish.
+std::optional<double> CourseGaugeForText(const std::string& text);
 
 // The warp scroll bar has its top at the highest warp: the value v of a bar with
 // maximum M is warp (M - v) / 10.

@@ -36,10 +36,7 @@ void CmdTOR(Game& g) {
 
 void CmdMenu(Game& g) {
     g.ui.ShowWindow(frmMenu, true);
-    if (!g.ui.IsVisible(frmFinalReport)) {
-        RestoreWindows(g);
-        EndOfTurn(g);
-    }
+    AfterMenuClosed(g);
 }
 
 void CmdQuit(Game& g) {
@@ -107,6 +104,25 @@ void RestoreWindows(Game& g) {
             g.ui.HideWindow(id);
     }
     RestoreReportWindows(g);
+    EndOfTurn(g);
+}
+
+void AfterMenuClosed(Game& g) {
+    if (g.ui.IsVisible(frmFinalReport)) return;
+    RestoreWindows(g);
+    EndOfTurn(g);
+}
+
+void FirstPanelActivation(Game& g) {
+    if (!g.st.GameInProgress) g.st.UpgradesAllowed = kTrue;
+    if (!g.st.SaveName.empty()) {
+        RestoreReportWindows(g);
+    } else {
+        g.ui.ShowWindow(frmMenu, true);
+        g.ui.BusyPointer(true);
+        RestoreWindows(g);
+        g.ui.BusyPointer(false);
+    }
     EndOfTurn(g);
 }
 

@@ -113,7 +113,20 @@ void FrmBackground::paintEvent(QPaintEvent*) {
 }
 
 void FrmBackground::mousePressEvent(QMouseEvent*) {
-    if (s_.Briefing.Running) stop_ = true;
+    if (s_.Briefing.Running)
+        stop_ = true;
+    else
+        StepBack();
+}
+
+void FrmBackground::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !s_.Briefing.Running) StepBack();
+}
+
+void FrmBackground::StepBack() {
+    lower();
+    if (Touched) Touched();
 }
 
 void FrmBackground::keyPressEvent(QKeyEvent* e) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "mission/BriefingShow.h"
 #include "views/MissionScreens.h"
@@ -28,14 +29,20 @@ public:
     void RunModal() override;
 
     QTimer* tmrScroll;
+    // Runs when the player clicks the background or it is activated outside the
+    // briefing: it has stepped back below every window; the game comes forward.
+    std::function<void()> Touched;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void Tick();
+    // Outside the briefing the window is disabled: it stays below the game.
+    void StepBack();
     QFont BriefingFont() const;
     MissionScreens& s_;
     QImage picture_;  // kept as an image: it is drawn scaled, never as it is

@@ -91,8 +91,20 @@ void FrmCommands::Press(Command c) {
     cmdScapeGoat->setFocus();
 }
 
+void FrmCommands::TakeKeysFrom(QWidget* w) {
+    w->installEventFilter(this);
+    for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+void FrmCommands::ComeForward() {
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+}
+
 bool FrmCommands::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
+    // The briefing show takes its own keys (Escape ends it).
+    if (e->type() == QEvent::KeyPress && !g_.views.screens.Briefing.Running) {
         auto* k = static_cast<QKeyEvent*>(e);
         int key = k->key() == Qt::Key_Escape ? 27 : (k->text().size() == 1 ? k->text()[0].unicode() : 0);
         if (key && CommandForKey(key) != Command::None && !starting_) {
@@ -170,16 +182,7 @@ void FrmCommands::PanelActivate() {
     PanelActivateRules(g_);
     if (activatedOnce_) return;
     activatedOnce_ = true;
-    if (!g_.st.GameInProgress) g_.st.UpgradesAllowed = kTrue;
-    if (!g_.st.SaveName.empty()) {
-        RestoreReportWindows(g_);
-    } else {
-        shell_.ShowWindow(frmMenu, true);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        RestoreWindows(g_);
-        QApplication::restoreOverrideCursor();
-    }
-    EndOfTurn(g_);
+    FirstPanelActivation(g_);
     Refresh();
 }
 

@@ -30,6 +30,11 @@ public:
     void LayOut(const std::string& shape);
     // Button colours and visibility follow the ship's damage.
     void Refresh() override;
+    // The panel's keys also work in a window that takes no typing of its own (the
+    // log, the scan, the record, the background), whichever of its parts has the focus.
+    void TakeKeysFrom(QWidget* w);
+    // Brings the panel forward and gives it the focus.
+    void ComeForward();
 
     QPushButton* Button(Command c) const { return buttons_[static_cast<int>(c)]; }
     QPushButton* cmdScapeGoat;

@@ -6,6 +6,7 @@
 
 #include "mission/MenuRules.h"
 #include "core/Windows.h"
+#include "ui/MissionControls.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -16,41 +17,20 @@ FrmDifficulty::FrmDifficulty(Game& g, MissionScreens& s, QWidget* parent)
     setWindowTitle(WindowCaption(frmDifficulty));
     setModal(true);
     setFixedSize(TwSize(5100, 3300));
-    (new QLabel("Name", this))->setGeometry(TwRect(240, 180, 900, 285));
-    txtName = new QComboBox(this);
-    txtName->setObjectName("txtName");
-    txtName->setEditable(true);
-    txtName->setInsertPolicy(QComboBox::NoInsert);
-    txtName->setGeometry(TwRect(240, 450, 2700, 330));
-    (new QLabel("Mission", this))->setGeometry(TwRect(240, 900, 1200, 285));
-    cboMissionType = new QComboBox(this);
-    cboMissionType->setObjectName("cboMissionType");
-    cboMissionType->addItems({"Standard", "Clear Galaxy", "Exploratory", "Practice"});
-    cboMissionType->setGeometry(TwRect(240, 1170, 2700, 330));
-    chkUpgrades = new QCheckBox("Upgrades", this);
-    chkUpgrades->setObjectName("chkUpgrades");
-    chkUpgrades->setGeometry(TwRect(240, 1650, 1800, 300));
+    const MissionControls c = PlaceMissionControls(this, 0, this, QPoint(Tw(3300), Tw(180)));
+    txtName = c.txtName;
+    cboMissionType = c.cboMissionType;
+    chkUpgrades = c.chkUpgrades;
+    vsbSkill = c.vsbSkill;
+    vsbLength = c.vsbLength;
+    lblSkillLevel = c.lblSkillLevel;
+    lblGameLength = c.lblGameLength;
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     cmdOK->setGeometry(TwRect(240, 2250, 2700, 450));
-    (new QLabel("Skill", this))->setGeometry(TwRect(3300, 180, 900, 285));
-    (new QLabel("Length", this))->setGeometry(TwRect(4200, 180, 900, 285));
-    vsbSkill = new QScrollBar(Qt::Vertical, this);
-    vsbSkill->setObjectName("vsbSkill");
-    vsbSkill->setRange(1, 10);
-    vsbSkill->setPageStep(3);
-    vsbSkill->setGeometry(TwRect(3450, 480, 300, 1950));
-    lblSkillLevel = new QLabel(this);
-    lblSkillLevel->setObjectName("lblSkillLevel");
-    lblSkillLevel->setGeometry(TwRect(3300, 2460, 700, 285));
-    vsbLength = new QScrollBar(Qt::Vertical, this);
-    vsbLength->setObjectName("vsbLength");
-    vsbLength->setRange(1, 3);
-    vsbLength->setGeometry(TwRect(4350, 480, 300, 1950));
-    lblGameLength = new QLabel(this);
-    lblGameLength->setObjectName("lblGameLength");
-    lblGameLength->setGeometry(TwRect(4200, 2460, 700, 285));
+    QWidget::setTabOrder(chkUpgrades, cmdOK);
+    QWidget::setTabOrder(cmdOK, vsbSkill);
     auto changed = [this] {
         if (!updating_) Apply();
     };
@@ -61,10 +41,7 @@ FrmDifficulty::FrmDifficulty(Game& g, MissionScreens& s, QWidget* parent)
     connect(vsbLength, &QScrollBar::valueChanged, this, changed);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         Apply();
-        if (DifficultyOkPressed(g_, s_))
-            vsbSkill->show();
-        else
-            txtName->setFocus();
+        if (!DifficultyOkPressed(g_, s_)) txtName->setFocus();
     });
 }
 
@@ -75,34 +52,35 @@ void FrmDifficulty::FillNames() {
     updating_ = false;
 }
 
-// The controls' values as the new mission's choice.
+// The controls' values become the choice the window holds.
 void FrmDifficulty::Apply() {
-    NewGameChoice c;
+    DifficultyControls c;
     c.Name = txtName->currentText().toStdString();
     c.MissionType = cboMissionType->currentIndex();
-    c.Skill = g_.st.SkillLevel > 10 ? g_.st.SkillLevel : 11 - vsbSkill->value();
-    c.Length = vsbLength->maximum() - vsbLength->value() + 1;
+    c.SkillBar = vsbSkill->value();
+    c.LengthBar = vsbLength->value();
     c.Upgrades = chkUpgrades->isChecked();
-    ApplyDifficultyChoice(g_, s_, c);
+    Show(DifficultyControlsChanged(s_, c));
+}
+
+void FrmDifficulty::Show(const DifficultyLook& look) {
     updating_ = true;
-    lblSkillLevel->setText(QString::number(g_.st.SkillLevel));
-    lblGameLength->setText(QString::number(g_.st.GameLength));
+    vsbSkill->setVisible(look.SkillBarVisible);
+    vsbSkill->setValue(look.Controls.SkillBar);
+    vsbLength->setMaximum(look.LengthMax);
+    vsbLength->setValue(look.Controls.LengthBar);
+    lblSkillLevel->setText(QString::fromStdString(look.SkillLabel));
+    lblGameLength->setText(QString::fromStdString(look.LengthLabel));
+    if (txtName->currentText().toStdString() != look.Controls.Name)
+        txtName->setEditText(QString::fromStdString(look.Controls.Name));
+    chkUpgrades->setChecked(look.Controls.Upgrades);
+    cboMissionType->setCurrentIndex(look.Controls.MissionType);
     updating_ = false;
 }
 
 void FrmDifficulty::showEvent(QShowEvent* e) {
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-    updating_ = true;
-    vsbSkill->setVisible(g_.st.SkillLevel <= 10);
-    if (g_.st.SkillLevel <= 10) vsbSkill->setValue(11 - g_.st.SkillLevel);
-    vsbLength->setMaximum(s_.Menu.LengthMax);
-    vsbLength->setValue(vsbLength->maximum() - g_.st.GameLength + 1);
-    lblSkillLevel->setText(QString::number(g_.st.SkillLevel));
-    lblGameLength->setText(QString::number(g_.st.GameLength));
-    txtName->setEditText(QString::fromStdString(g_.st.PlayerName));
-    chkUpgrades->setChecked(g_.st.UpgradesAllowed != 0);
-    cboMissionType->setCurrentIndex(g_.st.MissionType);
-    updating_ = false;
+    Show(DifficultyOpened(s_));
     QDialog::showEvent(e);
 }
 

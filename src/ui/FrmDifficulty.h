@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "core/Game.h"
+#include "mission/MenuRules.h"
 #include "views/MissionScreens.h"
 
 namespace qv::ui {
@@ -36,6 +37,7 @@ protected:
 
 private:
     void Apply();
+    void Show(const DifficultyLook& look);
     Game& g_;
     MissionScreens& s_;
     bool updating_ = false;

@@ -11,6 +11,7 @@
 #include "mission/DebugMode.h"
 #include "mission/MenuRules.h"
 #include "mission/SaveMenu.h"
+#include "ui/MissionControls.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -28,14 +29,19 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
     BuildMenus(bar);
     const int top = bar->sizeHint().height();
 
-    lblName = PlacedLabel("Name", this, QRect(Tw(240), top + Tw(180), Tw(900), Tw(285)));
-    lblName->setObjectName("lblName");
+    pnlSkill = new QWidget(this);
+    pnlSkill->setObjectName("pnlSkill");
+    pnlSkill->setGeometry(QRect(Tw(3300), top + Tw(180), Tw(1800), Tw(2600)));
+    const MissionControls mission = PlaceMissionControls(this, top, pnlSkill, QPoint(0, 0));
+    lblName = mission.lblName;
     lblName->installEventFilter(this);
-    txtName = new QComboBox(this);
-    txtName->setObjectName("txtName");
-    txtName->setEditable(true);
-    txtName->setInsertPolicy(QComboBox::NoInsert);
-    txtName->setGeometry(QRect(Tw(240), top + Tw(450), Tw(2700), Tw(330)));
+    txtName = mission.txtName;
+    cboMissionType = mission.cboMissionType;
+    chkUpgrades = mission.chkUpgrades;
+    vsbSkill = mission.vsbSkill;
+    vsbLength = mission.vsbLength;
+    lblSkillLevel = mission.lblSkillLevel;
+    lblGameLength = mission.lblGameLength;
     connect(txtName, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (updating_) return;
         NameChanged(g_, s_, t.toStdString());
@@ -48,18 +54,9 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
     txtPassWord->installEventFilter(this);
     txtPassWord->hide();
 
-    PlacedLabel("Mission", this, QRect(Tw(240), top + Tw(900), Tw(1200), Tw(285)));
-    cboMissionType = new QComboBox(this);
-    cboMissionType->setObjectName("cboMissionType");
-    cboMissionType->addItems({"Standard", "Clear Galaxy", "Exploratory", "Practice"});
-    cboMissionType->setGeometry(QRect(Tw(240), top + Tw(1170), Tw(2700), Tw(330)));
     connect(cboMissionType, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!updating_) MissionTypeChosen(g_, i);
     });
-    chkUpgrades = new QCheckBox("Upgrades", this);
-    chkUpgrades->setObjectName("chkUpgrades");
-    chkUpgrades->setChecked(true);
-    chkUpgrades->setGeometry(QRect(Tw(240), top + Tw(1650), Tw(1800), Tw(300)));
     connect(chkUpgrades, &QCheckBox::toggled, this, [this](bool on) {
         if (!updating_) UpgradesChecked(g_, on);
     });
@@ -67,37 +64,19 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
     cmdNewClose->setObjectName("cmdNewClose");
     cmdNewClose->setGeometry(QRect(Tw(240), top + Tw(2250), Tw(2700), Tw(450)));
     connect(cmdNewClose, &QPushButton::clicked, this, &FrmMenu::NewOrClose);
+    QWidget::setTabOrder(chkUpgrades, cmdNewClose);
+    QWidget::setTabOrder(cmdNewClose, vsbSkill);
 
-    pnlSkill = new QWidget(this);
-    pnlSkill->setObjectName("pnlSkill");
-    pnlSkill->setGeometry(QRect(Tw(3300), top + Tw(180), Tw(1800), Tw(2600)));
-    PlacedLabel("Skill", pnlSkill, QRect(0, 0, Tw(900), Tw(285)));
-    PlacedLabel("Length", pnlSkill, QRect(Tw(900), 0, Tw(900), Tw(285)));
-    vsbSkill = new QScrollBar(Qt::Vertical, pnlSkill);
-    vsbSkill->setObjectName("vsbSkill");
-    vsbSkill->setRange(1, 10);
-    vsbSkill->setPageStep(3);
-    vsbSkill->setGeometry(QRect(Tw(150), Tw(300), Tw(300), Tw(1950)));
     connect(vsbSkill, &QScrollBar::valueChanged, this, [this](int v) {
         if (updating_) return;
         SkillBarChanged(g_, s_, v);
         ShowMenuState();
     });
-    lblSkillLevel = PlacedLabel("1", pnlSkill, QRect(0, Tw(2280), Tw(700), Tw(285)));
-    lblSkillLevel->setObjectName("lblSkillLevel");
-    lblSkillLevel->setAlignment(Qt::AlignCenter);
-    vsbLength = new QScrollBar(Qt::Vertical, pnlSkill);
-    vsbLength->setObjectName("vsbLength");
-    vsbLength->setRange(1, 3);
-    vsbLength->setGeometry(QRect(Tw(1050), Tw(300), Tw(300), Tw(1950)));
     connect(vsbLength, &QScrollBar::valueChanged, this, [this](int v) {
         if (updating_) return;
         LengthBarChanged(g_, s_, v);
         ShowMenuState();
     });
-    lblGameLength = PlacedLabel("1", pnlSkill, QRect(Tw(900), Tw(2280), Tw(700), Tw(285)));
-    lblGameLength->setObjectName("lblGameLength");
-    lblGameLength->setAlignment(Qt::AlignCenter);
 
     picHand = new QLabel(pnlSkill);
     picHand->setObjectName("picHand");
@@ -131,7 +110,7 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
 void FrmMenu::BuildMenus(QMenuBar* bar) {
     QMenu* game = bar->addMenu("&Game");
     mnuNew = game->addAction("&New", this, [this] {
-        NewGamePressed(g_, s_, ChoiceFromControls());
+        NewGameFromMenu(g_, s_, ChoiceFromControls());
         ShowMenuState();
     });
     QMenu* load = game->addMenu("&Load");
@@ -219,10 +198,7 @@ NewGameChoice FrmMenu::ChoiceFromControls() const {
 }
 
 void FrmMenu::NewOrClose() {
-    if (NewCloseCaption(g_.st) == "&New Game")
-        NewGamePressed(g_, s_, ChoiceFromControls());
-    else
-        ClosePressed(g_);
+    NewOrClosePressed(g_, s_, ChoiceFromControls());
     ShowMenuState();
 }
 

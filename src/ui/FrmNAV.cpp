@@ -148,7 +148,11 @@ void FrmNAV::WarpScrolled(int value) {
 }
 
 void FrmNAV::CourseTyped(const QString& text) {
-    if (CourseTextChanged(g_, text.toStdString())) ResetCourse();
+    if (CourseTextChanged(g_, text.toStdString())) {
+        ResetCourse();
+        return;
+    }
+    if (const auto gauge = CourseGaugeForText(text.toStdString())) gagCourse->SetValue(*gauge);
 }
 
 void FrmNAV::WarpTyped(const QString& text) {

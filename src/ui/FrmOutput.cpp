@@ -1,6 +1,10 @@
 #include "ui/FrmOutput.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+#include <algorithm>
 #include <QEvent>
 #include <QFont>
 #include <QPainter>
@@ -14,6 +18,46 @@
 #include "ui/Twips.h"
 
 namespace qv::ui {
+namespace {
+
+int StopDistance(const QFont& f) { return 8 * QFontMetrics(f).averageCharWidth(); }
+
+// Draws each line with its tab characters at fixed stops, eight average characters
+// apart, so the columns of a table in the log line up. Every line is as wide as the
+// widest one, so the rows keep one size and the scroll bar reaches every line's end.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    TabStopDelegate(const int& widest, QObject* parent) : QStyledItemDelegate(parent), widest_(widest) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        const QStyle* style = o.widget ? o.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget);
+        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+        layout.setWrapMode(QTextOption::NoWrap);
+        layout.setTabStopDistance(StopDistance(o.font));
+        p->save();
+        p->setFont(o.font);
+        p->setPen(o.palette.color(QPalette::Text));
+        p->drawText(QRectF(r), text, layout);
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setWidth(widest_);
+        return s;
+    }
+
+private:
+    const int& widest_;
+};
+
+}  // namespace
 
 FrmOutput::FrmOutput(Game& g, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
@@ -28,6 +72,9 @@ FrmOutput::FrmOutput(Game& g, QWidget* parent)
     lstOutput->setSelectionMode(QAbstractItemView::NoSelection);
     lstOutput->setUniformItemSizes(true);
     lstOutput->setTextElideMode(Qt::ElideNone);
+    lstOutput->setItemDelegate(new TabStopDelegate(widest_, lstOutput));
+    // The bar stays: coming and going between commands it would hide a line each time.
+    lstOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstOutput->installEventFilter(this);
     lstOutput->viewport()->installEventFilter(this);
     cmdX = new QPushButton(this);
@@ -43,12 +90,23 @@ FrmOutput::FrmOutput(Game& g, QWidget* parent)
 }
 
 void FrmOutput::Append(const QString& line) {
+    const QFont& f = lstOutput->font();
+    const int wide = QFontMetrics(f).size(Qt::TextExpandTabs, line, StopDistance(f)).width() + Tw(120);
+    if (wide > widest_) {
+        widest_ = wide;
+        // The rows' one size is worked out again.
+        lstOutput->setUniformItemSizes(false);
+        lstOutput->setUniformItemSizes(true);
+    }
     lstOutput->addItem(line);
     lstOutput->scrollToBottom();
     lstOutput->repaint();
 }
 
-void FrmOutput::ClearLines() { lstOutput->clear(); }
+void FrmOutput::ClearLines() {
+    lstOutput->clear();
+    widest_ = 0;
+}
 
 void FrmOutput::SetPrintVisible(bool on) {
     cmdPrint->setVisible(on);

@@ -31,6 +31,7 @@ private:
     void PlacePrintButton();
     void PrintLog();
     Game& g_;
+    int widest_ = 0;  // pixels: the widest line's width with its tabs at their stops
 };
 
 }  // namespace qv::ui

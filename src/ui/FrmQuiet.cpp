@@ -1,6 +1,7 @@
 #include "ui/FrmQuiet.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
@@ -127,7 +128,7 @@ void FrmQuiet::Press(int index) {
 
 void FrmQuiet::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        if (cancel_) Press(cancel_);
+        if (const int a = EscapeAnswer(ButtonsFor(buttonsCode_))) Press(a);
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -139,6 +140,13 @@ void FrmQuiet::keyPressEvent(QKeyEvent* e) {
         int a = AnswerForLetter(t[0].toLatin1(), ButtonsFor(buttonsCode_));
         if (a) Press(a);
     }
+}
+
+// The frame's close: the box's Cancel (or No, or its only OK); a box that must be
+// answered stays open.
+void FrmQuiet::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (const int a = CloseAnswer(ButtonsFor(buttonsCode_))) Press(a);
 }
 
 int FrmQuiet::Run() {

@@ -98,7 +98,9 @@ void FrmSHE::LevelTyped(const QString& text) {
     const std::string typed = text.toStdString();
     const std::string corrected = ShieldTextCorrected(g_.st, typed);
     if (corrected != typed) {
+        const bool byThePlayer = txtShields->isModified();
         txtShields->setText(QString::fromStdString(corrected));
+        if (byThePlayer) SayWhyShieldTextWasNotTaken(g_, typed);  // a negative level: why it became 0
         return;
     }
     ShowLevel();
@@ -153,6 +155,7 @@ bool FrmSHE::eventFilter(QObject* o, QEvent* e) {
 void FrmSHE::Accept() {
     switch (ShieldControlAccept(g_, txtShields->text().toStdString())) {
         case ShieldAccept::NotANumber:
+            SayWhyShieldTextWasNotTaken(g_, txtShields->text().toStdString());
             txtShields->setFocus();
             txtShields->selectAll();
             break;

@@ -140,6 +140,13 @@ void QtShell::BringToFront(int id) {
     }
 }
 
+void QtShell::BusyPointer(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 std::string QtShell::AskFileName(int mode, const std::string& proposed) {
     if (mode != 0 && mode != 1) return "";
     const QString folder = QString::fromStdString(SavesFolder());

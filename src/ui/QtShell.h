@@ -49,6 +49,7 @@ public:
     void HideWindow(int id) override;
     bool IsVisible(int id) const override;
     void BringToFront(int id) override;
+    void BusyPointer(bool on) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
     // Qt's file window in the saves folder, for saved games (".QVW").
     std::string AskFileName(int mode, const std::string& proposed) override;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/Messages.h"
+#include "ui/ScreenClamp.h"
 
 namespace qv::ui {
 namespace {
@@ -41,7 +42,9 @@ int ShowSystemBox(QWidget* parent, const QString& title, const QString& text, in
         auto* b = box.addButton(StandardFor(row.answers[k]));
         if (k == row.defaultIndex) box.setDefaultButton(b);
     }
-    if (row.cancel) box.setEscapeButton(box.button(StandardFor(row.cancel)));
+    // Escape and the frame's close give the same answer; a box without one must be answered.
+    if (const int a = CloseAnswer(row)) box.setEscapeButton(box.button(StandardFor(a)));
+    KeepOnScreenWhenShown(&box);
     box.exec();
     auto* clicked = box.clickedButton();
     for (int k = 0; k < row.count; ++k)

@@ -32,7 +32,9 @@
 #include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
+#include "ui/ScreenClamp.h"
 #include "ui/Twips.h"
+#include "ui/WindowFlags.h"
 
 namespace qv::ui {
 namespace {
@@ -100,6 +102,31 @@ void PlaceStartupWindows(QtShell& shell) {
     com->move(general->x() - com->width() - 8, generalTop);
 }
 
+// Every window gets its frame; all but the two that cover the whole screen open
+// inside the screen whatever rule placed them.
+void FrameWindows(QtShell& shell) {
+    for (int id = 1; id <= kWindowCount; ++id) {
+        QWidget* w = shell.Window(id);
+        if (!w) continue;
+        ApplyFrame(w, FrameOf(id));
+        if (id != frmBackground && id != frmShip) KeepOnScreenWhenShown(w);
+    }
+}
+
+// The background stays below the game: touched, it brings the game's windows
+// forward and hands the keys to the command panel.
+void KeepBackgroundBehind(QtShell& shell, FrmBackground* background, FrmCommands* commands) {
+    background->Touched = [&shell, commands] {
+        for (int id = kWindowCount; id >= 1; --id) {
+            QWidget* w = shell.Window(id);
+            if (w && id != frmBackground && w->isVisible()) w->raise();
+        }
+        commands->ComeForward();
+    };
+    for (int id : {frmOutput, frmSRS, frmGalaxy, frmBackground})
+        if (QWidget* w = shell.Window(id)) commands->TakeKeysFrom(w);
+}
+
 }  // namespace
 
 WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& options, QtShell& shell) {
@@ -119,7 +146,8 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     auto* wait = new FrmShowMessage();
     shell.Attach(g, output, quiet, wait);
     shell.SetWindow(frmOutput, output);
-    shell.SetWindow(frmBackground, new FrmBackground(screens));
+    auto* background = new FrmBackground(screens);
+    shell.SetWindow(frmBackground, background);
     set.menu = new FrmMenu(g, screens, options.Debug);
     shell.SetWindow(frmMenu, set.menu);
     set.difficulty = new FrmDifficulty(g, screens);
@@ -158,6 +186,16 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     damageReport->PlaceBeside(shell.Window(frmStatus));
     PlaceStartupWindows(shell);
     srs->PlaceBeside(output, shell.Window(frmInfo)->height());
+    FrameWindows(shell);
+    KeepBackgroundBehind(shell, background, set.commands);
+    // The message window answers a close request itself; the notice refuses it.
+    ApplyFrame(quiet, WindowFrame{true, false, false, false, true});
+    ApplyFrame(wait, WindowFrame{true, false, false, false, false});
+    KeepOnScreenWhenShown(quiet);
+    KeepOnScreenWhenShown(wait);
+    // The star list has no control box either; its "&Cancel" closes it.
+    ApplyFrame(set.stars, WindowFrame{true, false, false, false, false});
+    KeepOnScreenWhenShown(set.stars);
     return set;
 }
 

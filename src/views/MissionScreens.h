@@ -54,8 +54,22 @@ struct MenuState {
     int RememberedTech = 0;
 };
 
+// What the player chose for a new mission: the captain's name, the mission type
+// (0 Standard, 1 Clear Galaxy, 2 Exploratory, 3 Practice; -1 none chosen), the
+// skill (1..10, or 20 for the bonus level), the length and the "Upgrades" box.
+struct NewGameChoice {
+    std::string Name;
+    int MissionType = 0;
+    int Skill = 1;
+    int Length = 1;
+    bool Upgrades = true;
+};
+
 struct MissionScreens {
     CaptainNames Names;
+    // What the difficulty window holds while it is open during a mission: put in
+    // force only once every question of the new mission has been answered.
+    NewGameChoice Difficulty;
     MenuState Menu;
     BriefingScroll Briefing;
 };

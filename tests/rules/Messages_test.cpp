@@ -101,6 +101,27 @@ TEST(ButtonRows, EveryStyleCode) {
     }
 }
 
+TEST(ButtonRows, EscapeAndTheFramesCloseGiveTheGentlestAnswer) {
+    struct Case {
+        int code;
+        int escape;
+        int close;
+    } cases[] = {
+        {kButtonsOK, kOK, kOK},
+        {kButtonsOKCancel, kCancel, kCancel},
+        {kButtonsYesNoCancel, kCancel, kCancel},
+        {kButtonsYesNo, 0, kNo},
+        {kButtonsRetryCancel, kCancel, kCancel},
+        {kButtonsAbortRetryIgnore, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const ButtonRow row = ButtonsFor(c.code);
+        EXPECT_EQ(EscapeAnswer(row), c.escape);
+        EXPECT_EQ(CloseAnswer(row), c.close);
+    }
+}
+
 TEST(ButtonRows, LettersChooseOnlyButtonsShown) {
     ButtonRow yesNo = ButtonsFor(kButtonsYesNo);
     EXPECT_EQ(AnswerForLetter('o', yesNo), 0);

@@ -64,6 +64,13 @@ TEST(NavigationModel, CourseDialAndTexts) {
     EXPECT_DOUBLE_EQ(CourseGaugeFor(7.0f), 75);
 }
 
+TEST(NavigationModel, ATypedCourseTurnsTheDialOnceItIsACourse) {
+    EXPECT_EQ(CourseGaugeForText("1"), CourseGaugeAt(10));
+    EXPECT_EQ(CourseGaugeForText("5"), CourseGaugeAt(50));
+    EXPECT_EQ(CourseGaugeForText("7.5"), CourseGaugeAt(75));
+    for (const char* text : {"", "-", "abc", "0.5", "9.5"}) EXPECT_FALSE(CourseGaugeForText(text)) << text;
+}
+
 TEST(NavigationModel, WarpBarRunsFromTheTop) {
     EXPECT_EQ(WarpTextAt(80, 80), "0.0");
     EXPECT_EQ(WarpTextAt(0, 80), "8.0");

@@ -9,6 +9,7 @@
 #include "MissionFixture.h"
 #include "core/Constants.h"
 #include "core/Errors.h"
+#include "core/Fields.h"
 #include "core/Queries.h"
 #include "core/Random.h"
 #include "core/Text.h"
@@ -410,6 +411,121 @@ TEST_F(MissionTest, DuringAMissionTheDifficultyWindowChoosesAgain) {
     EXPECT_EQ(g.st.GameLength, 3);
     EXPECT_EQ(g.st.UpgradesAllowed, kFalse);
     EXPECT_EQ(screens.Names.Menu, (std::vector<std::string>{"Tavish", "Odile"}));
+}
+
+// During a mission the difficulty window holds what the player picks there; the
+// running mission stays as it is until the last question has been answered.
+class DifficultyChoiceTest : public MissionTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Start("Tavish", 0, 5));
+        g.st.UnsavedChanges = kFalse;  // no save question
+        ASSERT_GT(g.log.Size(), 0u);   // so the clear question is asked
+        shell.messages.clear();
+    }
+    // The player picks in the window's controls and presses "OK".
+    void PickInWindow(const std::string& name, int type, int skill, int length, bool upgrades) {
+        shell.whileModal = [=, this](int id) {
+            if (id != frmDifficulty) return;
+            DifficultyControls c;
+            c.Name = name;
+            c.MissionType = type;
+            c.SkillBar = SkillBarFor(skill);
+            c.LengthBar = LengthBarFor(length, screens.Menu.LengthMax);
+            c.Upgrades = upgrades;
+            DifficultyControlsChanged(screens, c);
+            ASSERT_TRUE(DifficultyOkPressed(g, screens));
+        };
+    }
+    NewGameChoice MenuControls() const { return CurrentChoice(g.st); }
+    bool AskedToClear() const {
+        for (const auto& m : shell.messages)
+            if (m.text == "Do you want to clear the output window?") return true;
+        return false;
+    }
+};
+
+TEST_F(DifficultyChoiceTest, TheMissionStartedIsTheOneChosenInTheWindow) {
+    PickInWindow("Odile", 1, 6, 2, false);
+    shell.answers.push_back(kYes);  // clear the log
+    ASSERT_TRUE(NewGameFromMenu(g, screens, MenuControls()));
+    EXPECT_EQ(g.st.PlayerName, "Odile");
+    EXPECT_EQ(g.st.MissionType, 1);
+    EXPECT_EQ(g.st.SkillLevel, 6);
+    EXPECT_EQ(g.st.GameLength, 2);
+    EXPECT_EQ(g.st.UpgradesAllowed, kFalse);
+    EXPECT_EQ(g.st.GameInProgress, kTrue);
+    EXPECT_EQ(screens.Names.Menu, (std::vector<std::string>{"Tavish", "Odile"}));
+}
+
+TEST_F(DifficultyChoiceTest, CancelAtTheClearQuestionLeavesTheRunningMissionAsItWas) {
+    struct Case {
+        const char* how;
+        bool console;
+    } cases[] = {{"window", false}, {"console", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const std::string before = DumpJson(g.st);
+        const CaptainNames names = screens.Names;
+        const size_t lines = g.log.Size();
+        shell.answers.push_back(kCancel);
+        bool started = false;
+        if (c.console) {
+            NewGameChoice chosen{"Odile", 1, 4, 2, false};
+            started = Start(chosen.Name, chosen.MissionType, chosen.Skill, chosen.Length, chosen.Upgrades);
+        } else {
+            PickInWindow("Odile", 1, 4, 2, false);
+            started = NewGameFromMenu(g, screens, MenuControls());
+        }
+        EXPECT_FALSE(started);
+        EXPECT_TRUE(AskedToClear());
+        EXPECT_EQ(DumpJson(g.st), before);
+        EXPECT_EQ(screens.Names.Menu, names.Menu);
+        EXPECT_EQ(g.log.Size(), lines);
+        shell.whileModal = nullptr;
+        shell.messages.clear();
+    }
+}
+
+TEST_F(DifficultyChoiceTest, TheWindowOpensOnTheMissionAndRefusesAnEmptyName) {
+    shell.whileModal = [this](int id) {
+        if (id != frmDifficulty) return;
+        const DifficultyLook opened = DifficultyOpened(screens);
+        EXPECT_EQ(opened.Controls.Name, "Tavish");
+        EXPECT_EQ(opened.Controls.MissionType, 0);
+        EXPECT_EQ(opened.Controls.SkillBar, 6);
+        EXPECT_EQ(opened.SkillLabel, "5");
+        EXPECT_EQ(opened.LengthLabel, "1");
+        DifficultyControls c = opened.Controls;
+        c.Name = "   ";
+        c.SkillBar = 1;
+        const DifficultyLook changed = DifficultyControlsChanged(screens, c);
+        EXPECT_EQ(changed.SkillLabel, "10");
+        EXPECT_EQ(g.st.SkillLevel, 5);  // only the window's choice moved
+        EXPECT_FALSE(DifficultyOkPressed(g, screens));
+        EXPECT_EQ(shell.messages.back().text, "Enter a Name.");
+        c.Name = "Tavish";
+        DifficultyControlsChanged(screens, c);
+        EXPECT_TRUE(DifficultyOkPressed(g, screens));
+    };
+    shell.answers.push_back(kNo);  // keep the log
+    ASSERT_TRUE(NewGameFromMenu(g, screens, MenuControls()));
+    EXPECT_EQ(g.st.SkillLevel, 10);
+}
+
+TEST_F(DifficultyChoiceTest, ANewMissionForgetsTheOldScanAndRecord) {
+    for (auto& row : g.views.record.GalaxyBack)
+        for (auto& cell : row) cell = CellBack::Highlight;
+    g.views.scan.Icon[1][1] = kIconEnemy;
+    shell.answers.push_back(kYes);
+    ASSERT_TRUE(NewGameFromMenu(g, screens, MenuControls()));
+    const int range = g.st.SensorRange;
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) {
+            const bool scanned = std::abs(r - g.st.QuadRow) <= range && std::abs(c - g.st.QuadCol) <= range;
+            EXPECT_EQ(g.views.record.GalaxyBack[r][c] != CellBack::Normal, scanned) << r << "," << c;
+        }
+    EXPECT_EQ(g.views.scan.Icon[1][1], kIconEmpty);
 }
 
 TEST(NewMissionFiles, AMissingOrDamagedSolarFileStillGivesAPlayableMission) {

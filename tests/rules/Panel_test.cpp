@@ -1,5 +1,7 @@
 #include "core/Panel.h"
 
+#include <algorithm>
+
 #include "core/Messages.h"
 #include "core/Windows.h"
 #include "support/Fixture.h"
@@ -216,6 +218,37 @@ TEST_F(PanelTest, RestoreWindowsShowsWhatWasShowingAndTheChosenReports) {
     EXPECT_FALSE(shell.IsVisible(frmStatus));
     EXPECT_TRUE(shell.IsVisible(frmDamageReport));
     EXPECT_FALSE(shell.IsVisible(frmGeneralReport));
+}
+
+TEST_F(PanelTest, AfterTheMenuTheWindowsComeBackUnlessTheFinalReportStands) {
+    shell.ShowWindow(frmSRS, false);
+    RecordWindowVisibility(g);
+    shell.HideWindow(frmSRS);
+    shell.ShowWindow(frmFinalReport, false);
+    AfterMenuClosed(g);
+    EXPECT_FALSE(shell.IsVisible(frmSRS));
+    shell.HideWindow(frmFinalReport);
+    AfterMenuClosed(g);
+    EXPECT_TRUE(shell.IsVisible(frmSRS));
+}
+
+TEST_F(PanelTest, FirstActivationOpensTheMenuUnlessASavedGameWasNamed) {
+    struct Case {
+        const char* saveName;
+        bool menu;
+    } cases[] = {{"", true}, {"MISSION.QVW", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saveName);
+        shell.shownWindows.clear();
+        g.st.SaveName = c.saveName;
+        g.st.GameInProgress = kFalse;
+        g.st.UpgradesAllowed = kFalse;
+        FirstPanelActivation(g);
+        EXPECT_EQ(g.st.UpgradesAllowed, kTrue);
+        const bool menuShown =
+            std::find(shell.shownWindows.begin(), shell.shownWindows.end(), frmMenu) != shell.shownWindows.end();
+        EXPECT_EQ(menuShown, c.menu);
+    }
 }
 
 TEST_F(PanelTest, DamOpensTheDamageReportAndSheIsRefusedWhenDamaged) {

@@ -16,6 +16,18 @@ protected:
     int32_t Total() const { return g.st.Energy + g.st.Shields; }
 };
 
+TEST_F(ShieldsTest, ABadShieldTextGetsAClearWord) {
+    g.st.MaxShields = 2000;
+    EXPECT_EQ(ShieldTextWord(g.st, "abc"),
+              "The shield level is a number of energy units (0 to 2000); \"abc\" is not one.");
+    EXPECT_EQ(ShieldTextWord(g.st, "-5"), "Shields cannot be set below 0; the level is now 0.");
+    for (const char* usable : {"0", "750", "2000", "2500"}) EXPECT_EQ(ShieldTextWord(g.st, usable), "") << usable;
+    SayWhyShieldTextWasNotTaken(g, "750");
+    EXPECT_TRUE(shell.messages.empty());
+    SayWhyShieldTextWasNotTaken(g, "x");
+    ASSERT_EQ(shell.messages.size(), 1u);
+}
+
 TEST_F(ShieldsTest, MinimumWithNothingAroundIsAHundred) { EXPECT_EQ(MinimumShields(g.st), 100); }
 
 // One fresh enemy three sectors away: 10 + Int(5 * 59) = 305, down to 300, plus 100.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
     void ShowWindow(int id, bool modal) override {
         shownWindows.push_back(id);
         Shell::ShowWindow(id, modal);
+        if (modal && whileModal) whileModal(id);
     }
 
     void PlanetMessage(const std::string& caption, const std::string& text) override {
@@ -53,6 +55,10 @@ public:
         responses.pop_front();
         return r;
     }
+    // What the player does in a modal window before it returns (a test's stand-in
+    // for the window's controls).
+    std::function<void(int id)> whileModal;
+
     // The file window: answered from `fileNames` (the proposal when it is empty);
     // each call's proposal is kept.
     std::string AskFileName(int mode, const std::string& proposed) override {

@@ -324,6 +324,7 @@ private slots:
         QStringList seen;
         double fullBar = -1, halfBar = -1;
         bool minimumOffered = true;
+        Answerer answers;
         InShieldWindow([&](FrmSHE* she) {
             minimumOffered = she->cmdAuto->isEnabled();
             seen << she->txtShields->text();
@@ -344,6 +345,7 @@ private slots:
         });
         QVERIFY(!minimumOffered);  // nothing in the quadrant to work a minimum out against
         QCOMPARE(seen, (QStringList{"500", "2000", "1000", "0", "2000", "0"}));
+        QCOMPARE(answers.texts, QStringList{"Shields cannot be set below 0; the level is now 0."});
         QCOMPARE(fullBar, 100.0);
         QCOMPARE(halfBar, 50.0);
         QCOMPARE(game->st.Shields, 750);
@@ -355,14 +357,22 @@ private slots:
     void shieldTextThatIsNoNumberKeepsTheWindowOpen() {
         game->st.ShieldsManual = kFalse;
         bool stayed = false;
+        Answerer answers;
+        QString afterNegative;
         InShieldWindow([&](FrmSHE* she) {
             Retype(she->txtShields, "abc");
             QTest::mouseClick(she->cmdAccept, Qt::LeftButton);
             stayed = she->isVisible();
+            Retype(she->txtShields, "-5");
+            afterNegative = she->txtShields->text();
             Retype(she->txtShields, "1200");
             QTest::keyClick(she, Qt::Key_Escape);
         });
         QVERIFY(stayed);
+        // Neither the refused text nor the corrected one passes in silence.
+        QCOMPARE(answers.texts, (QStringList{"The shield level is a number of energy units (0 to 2000); \"abc\" is not one.",
+                                             "Shields cannot be set below 0; the level is now 0."}));
+        QCOMPARE(afterNegative, QString("0"));
         QCOMPARE(game->st.Shields, 500);
         QCOMPARE(game->st.Energy, 3000);
         QCOMPARE(Q(game->log.Last()), QString("* Shields unchanged *"));

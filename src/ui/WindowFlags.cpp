@@ -1,0 +1,110 @@
+#include "ui/WindowFlags.h"
+
+#include <QCloseEvent>
+#include <QObject>
+
+#include "core/Windows.h"
+
+namespace qv::ui {
+namespace {
+
+// Eats the close requests of its window (the game itself only ever hides it).
+class CloseGuard : public QObject {
+public:
+    CloseGuard(QWidget* w, std::function<void()> instead) : QObject(w), instead_(std::move(instead)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Close) return false;
+        e->ignore();
+        if (instead_) instead_();
+        return true;
+    }
+
+private:
+    std::function<void()> instead_;
+};
+
+WindowFrame Framed(bool closeBox, bool taskBar = false) {
+    WindowFrame f;
+    f.closeBox = closeBox;
+    f.taskBar = taskBar;
+    return f;
+}
+
+WindowFrame Borderless() {
+    WindowFrame f;
+    f.border = false;
+    f.closeBox = false;
+    return f;
+}
+
+}  // namespace
+
+WindowFrame FrameOf(int id) {
+    switch (id) {
+        case frmCommands: {
+            WindowFrame f = Framed(false, true);  // the program's own entry in the task bar
+            f.minimise = true;
+            return f;
+        }
+        case frmOutput:
+        case frmCOM:
+        case frmGalaxy:
+        case frmStatus:
+        case frmTOR:
+        case frmPHA:
+        case frmSHE:
+        case frmDifficulty:
+        case frmNAV:
+        case frmPRO:
+        case frmSSControl:
+        case frmSolarSystem:
+        case frmTargetCalculator:
+            return Framed(false);
+        case frmSRSInfo: {
+            WindowFrame f = Framed(false);
+            f.closeHides = true;
+            return f;
+        }
+        case frmBars:
+        case frmDES:
+        case frmInfo:
+        case frmShip:
+        case frmBackground:
+            return Borderless();
+        case frmMenu:  // its close box acts as "&Close" or "E&xit"
+            return Framed(true, false);
+        default:  // the scan, the reports, the options, the transfer, the selection grid: their close box hides them
+            return Framed(true);
+    }
+}
+
+void ApplyFrame(QWidget* w, const WindowFrame& f) {
+    Qt::WindowFlags flags = w->windowFlags();
+    const Qt::WindowType type = w->windowType();
+    if (!f.taskBar && (type == Qt::Window || type == Qt::Dialog)) flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
+    const Qt::WindowFlags boxes = Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                                  Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint;
+    if (!f.border) {
+        // Any box left over would bring the frame back.
+        flags &= ~(boxes | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+        flags |= Qt::FramelessWindowHint;
+    } else if (!f.closeBox) {
+        flags &= ~boxes;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (f.minimise) flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (flags != w->windowFlags()) {
+        const bool shown = w->isVisible();
+        w->setWindowFlags(flags);
+        if (shown) w->show();
+    }
+    if (!f.closeBox && !f.closeHides) RefuseClose(w);
+}
+
+void RefuseClose(QWidget* w, std::function<void()> instead) {
+    w->installEventFilter(new CloseGuard(w, std::move(instead)));
+}
+
+}  // namespace qv::ui

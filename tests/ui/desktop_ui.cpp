@@ -1,0 +1,312 @@
+// The windows on a desktop: framed as the game wants them whatever the window manager
+// does, never opening off the screen, the background staying behind the game, the
+// panel's keys working from the windows that take no typing, and the difficulty
+// window holding its choice until the new mission starts.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "ui/UiProgram.h"
+
+#include "core/Fields.h"
+#include "core/Messages.h"
+#include "core/Windows.h"
+#include "mission/MenuRules.h"
+#include "ui/FrmBackground.h"
+#include "ui/FrmDifficulty.h"
+#include "ui/FrmMenu.h"
+#include "ui/FrmGalaxy.h"
+#include "ui/FrmNAV.h"
+#include "tactical/NavigationModel.h"
+#include "ui/ScreenClamp.h"
+#include "ui/WindowFlags.h"
+
+using namespace qv;
+using namespace qv::ui;
+using qv::test::UiProgram;
+
+namespace {
+
+// Runs `act` on the modal window named `name` once it takes input.
+void WhenModal(const QString& name, std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != name) return;
+        timer->stop();
+        timer->deleteLater();
+        act(w);
+    });
+    timer->start(20);
+}
+
+// The frame a window stands in on the screen.
+QRect FrameOfWindow(const QWidget* w) { return QRect(w->pos(), w->size().grownBy(FrameMargins(w))); }
+
+}  // namespace
+
+class DesktopUi : public QObject {
+    Q_OBJECT
+    UiProgram* program = nullptr;
+    QtShell* shell = nullptr;
+    Game* game = nullptr;
+
+    QWidget* Win(int id) { return shell->Window(id); }
+
+private slots:
+    void initTestCase() {
+        // The screen this run stands for, when the test is started for one.
+        const QString size = qEnvironmentVariable("QV_SCREEN");
+        if (!size.isEmpty()) {
+            const QStringList wh = size.split('x');
+            QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(wh[0].toInt(), wh[1].toInt()));
+        }
+        program = new UiProgram;
+        shell = &program->shell;
+        game = &program->game;
+    }
+
+    void windowsWithoutAControlBoxOfferNoCloseAndRefuseToClose() {
+        for (int id = 1; id <= kWindowCount; ++id) {
+            const WindowFrame f = FrameOf(id);
+            QWidget* w = Win(id);
+            const Qt::WindowFlags flags = w->windowFlags();
+            if (!f.border) QVERIFY2(flags & Qt::FramelessWindowHint, WindowName(id));
+            if (!f.closeBox) {
+                QVERIFY2(!(flags & Qt::WindowCloseButtonHint), WindowName(id));
+                QVERIFY2(!(flags & Qt::WindowMaximizeButtonHint), WindowName(id));
+            }
+            if (!f.taskBar) QVERIFY2(w->windowType() == Qt::Tool, WindowName(id));
+        }
+        QCOMPARE(Win(frmCommands)->windowType(), Qt::Window);
+        QVERIFY(Win(frmBackground)->windowFlags() & Qt::WindowStaysOnBottomHint);
+        // A close request of the window manager, as it arrives from the frame.
+        for (int id : {frmOutput, frmCommands, frmGalaxy, frmStatus, frmCOM}) {
+            QWidget* w = Win(id);
+            QVERIFY2(w->isVisible(), WindowName(id));
+            QVERIFY2(!w->windowHandle()->close(), WindowName(id));
+            QVERIFY2(!w->close(), WindowName(id));
+            QCoreApplication::processEvents();
+            QVERIFY2(w->isVisible(), WindowName(id));
+        }
+    }
+
+    void clickingTheBackgroundBringsThePanelForward() {
+        auto* background = qobject_cast<FrmBackground*>(Win(frmBackground));
+        QVERIFY(background->isVisible());
+        bool touched = false;
+        auto previous = background->Touched;
+        background->Touched = [&] {
+            touched = true;
+            previous();
+        };
+        background->activateWindow();
+        QTest::mouseClick(background, Qt::LeftButton, {}, QPoint(background->width() - 5, background->height() - 5));
+        QVERIFY(touched);
+        QTRY_COMPARE(QApplication::activeWindow(), Win(frmCommands));
+        background->Touched = previous;
+    }
+
+    void panelKeysWorkFromTheLogTheScanTheRecordAndTheBackground() {
+        game->st.SensorRange = 1;
+        game->st.QuadRow = 4;
+        game->st.QuadCol = 4;
+        game->st.GameInProgress = kTrue;
+        auto* log = Win(frmOutput)->findChild<QListWidget*>("lstOutput");
+        for (QWidget* target : {static_cast<QWidget*>(log), Win(frmSRS), Win(frmGalaxy), Win(frmBackground)}) {
+            game->log.Clear();
+            shell->LogCleared();
+            QTest::keyClick(target, Qt::Key_3);
+            QCOMPARE(QString::fromStdString(game->log.Last()), QString("* Long Range Scan *"));
+        }
+        game->st.GameInProgress = kFalse;
+    }
+
+    void theDifficultyWindowHoldsItsChoiceAndLeavesTheMissionAlone() {
+        MissionScreens& s = program->screens;
+        game->st.PlayerName = "Tavish";
+        game->st.SkillLevel = 5;
+        game->st.MissionType = 0;
+        game->st.GameLength = 1;
+        s.Difficulty = CurrentChoice(game->st);
+        const std::string before = DumpJson(game->st);
+        WhenModal("frmDifficulty", [](QWidget* w) {
+            auto* d = qobject_cast<FrmDifficulty*>(w);
+            QCOMPARE(d->lblSkillLevel->text(), QString("5"));
+            d->cboMissionType->setCurrentIndex(1);
+            d->vsbSkill->setFocus();
+            QTest::keyClick(d->vsbSkill, Qt::Key_Up);  // one up the bar: the next skill up
+            QCOMPARE(d->lblSkillLevel->text(), QString("6"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        shell->ShowWindow(frmDifficulty, true);
+        QVERIFY(!Win(frmDifficulty)->isVisible());
+        QCOMPARE(s.Difficulty.MissionType, 1);
+        QCOMPARE(s.Difficulty.Skill, 6);
+        QCOMPARE(s.Difficulty.Name, std::string("Tavish"));
+        QCOMPARE(DumpJson(game->st), before);
+    }
+
+    void typingACourseTurnsTheDial() {
+        game->st.GameInProgress = kTrue;
+        double needle = -1;
+        WhenModal("frmNAV", [&needle](QWidget* w) {
+            auto* nav = qobject_cast<FrmNAV*>(w);
+            nav->txtCourse->selectAll();
+            QTest::keyClicks(nav->txtCourse, "3");
+            needle = nav->gagCourse->Value();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        shell->ShowWindow(frmNAV, true);
+        game->st.GameInProgress = kFalse;
+        QCOMPARE(needle, CourseGaugeAt(30));
+    }
+
+    // Escape closes a message with only "OK"; the frame's close answers a question
+    // with its Cancel, or its No; a box that must be answered stays.
+    void messagesAnswerEscapeAndTheFramesClose_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("escape");  // else the frame's close
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK, Escape") << kButtonsOK << true << int(kOK);
+        QTest::newRow("OK, close") << kButtonsOK << false << int(kOK);
+        QTest::newRow("Yes No Cancel, close") << kButtonsYesNoCancel << false << int(kCancel);
+        QTest::newRow("Yes No, close") << kButtonsYesNo << false << int(kNo);
+        QTest::newRow("Yes No, Escape") << kButtonsYesNo << true << 0;
+    }
+    void messagesAnswerEscapeAndTheFramesClose() {
+        QFETCH(int, buttons);
+        QFETCH(bool, escape);
+        QFETCH(int, answer);
+        bool stayed = false;
+        WhenModal("frmQuiet", [&](QWidget* w) {
+            if (escape)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                w->windowHandle()->close();
+            QCoreApplication::processEvents();
+            stayed = w->isVisible();
+            if (stayed) QTest::keyClick(w, Qt::Key_Return);  // the default button
+        });
+        const int got = shell->ShowMessage(kMsgAlways, "A message", buttons, false, buttons != kButtonsOK);
+        if (answer) {
+            QVERIFY(!stayed);
+            QCOMPARE(got, answer);
+        } else {
+            QVERIFY(stayed);
+            QCOMPARE(got, kYes);
+        }
+    }
+
+    // Long lines stay readable: the log's horizontal bar is always there (it never
+    // comes and goes over the last line) and reaches the end of the widest line.
+    void theLogsBarStaysAndReachesTheWidestLine() {
+        auto* log = Win(frmOutput)->findChild<QListWidget*>("lstOutput");
+        QCOMPARE(log->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        shell->LogCleared();
+        shell->LogAppended("short");
+        QCoreApplication::processEvents();
+        const int before = log->horizontalScrollBar()->maximum();
+        const std::string wide(400, 'W');
+        shell->LogAppended(wide);
+        shell->LogAppended("short again");
+        QCoreApplication::processEvents();
+        const int lineWidth = QFontMetrics(log->font()).horizontalAdvance(QString::fromStdString(wide));
+        QVERIFY(log->horizontalScrollBar()->maximum() > before);
+        QVERIFY(log->horizontalScrollBar()->maximum() + log->viewport()->width() >= lineWidth);
+        shell->LogCleared();
+    }
+
+    // A new mission started during a mission: the record keeps no cell of the old
+    // mission's scans and the scan shows none of its quadrant, as painted.
+    void aNewMissionShowsAtOnceInTheScanAndTheRecord() {
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            if (w->objectName() == "frmQuiet") QTest::keyClick(w, Qt::Key_Return);
+            if (auto* d = qobject_cast<FrmDifficulty*>(w)) QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        answerer.start(20);
+        MissionScreens& s = program->screens;
+        NewGameChoice first{"Tavish", 0, 5, 1, true};
+        QVERIFY(NewGamePressed(*game, s, first));
+        for (auto& row : game->views.record.GalaxyBack)
+            for (auto& cell : row) cell = CellBack::Highlight;  // as after many long range scans
+        game->views.scan.Icon[1][1] = kIconEnemy;
+        game->st.UnsavedChanges = kFalse;
+        QVERIFY(NewGameFromMenu(*game, s, CurrentChoice(game->st)));
+        answerer.stop();
+        auto* record = qobject_cast<FrmGalaxy*>(Win(frmGalaxy));
+        const QImage painted = record->grab().toImage();
+        const QColor plain = record->palette().color(QPalette::Button);
+        const int range = game->st.SensorRange;
+        for (int r = 1; r <= 8; ++r)
+            for (int c = 1; c <= 8; ++c) {
+                if (std::abs(r - game->st.QuadRow) <= range && std::abs(c - game->st.QuadCol) <= range) continue;
+                QCOMPARE(record->CellColour(r, c), plain);
+                const QRect cell = record->CellRect(r, c);
+                QCOMPARE(painted.pixelColor(cell.left() + 3, cell.center().y()), plain);
+            }
+        QCOMPARE(game->views.scan.Icon[1][1] == kIconEnemy, false);
+        game->st.GameInProgress = kFalse;
+    }
+
+    void theBarsOfTheMenuAreInTheTabOrder() {
+        for (int id : {frmMenu, frmDifficulty})
+            for (const char* bar : {"vsbSkill", "vsbLength"}) {
+                auto* b = Win(id)->findChild<QScrollBar*>(bar);
+                QVERIFY2(b->focusPolicy() & Qt::TabFocus, bar);
+            }
+    }
+
+    // Every window opens with its whole frame on the screen, whatever rule placed it
+    // (the shield window is centred by the scan window's size).
+    void everyWindowOpensInsideTheScreen() {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        for (int id = 1; id <= kWindowCount; ++id) {
+            if (id == frmBackground || id == frmShip) continue;  // they cover the screen
+            QWidget* w = Win(id);
+            const bool shown = w->isVisible();
+            if (!shown) w->show();
+            QCoreApplication::processEvents();
+            const QRect frame = FrameOfWindow(w);
+            if (frame.width() <= area.width() && frame.height() <= area.height())
+                QVERIFY2(area.contains(frame), qPrintable(QString("%1 at %2,%3 %4x%5")
+                                                              .arg(WindowName(id))
+                                                              .arg(frame.x())
+                                                              .arg(frame.y())
+                                                              .arg(frame.width())
+                                                              .arg(frame.height())));
+            else
+                QVERIFY2(area.contains(frame.topLeft()), WindowName(id));
+            if (!shown) w->hide();
+        }
+    }
+
+    void keptInsideMovesTheLeastDistance_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("at");
+        const QRect area(0, 0, 800, 600);
+        QTest::newRow("inside stays") << QRect(10, 20, 100, 100) << QPoint(10, 20);
+        QTest::newRow("above the top") << QRect(100, -50, 300, 200) << QPoint(100, 0);
+        QTest::newRow("past the right") << QRect(700, 10, 300, 200) << QPoint(500, 10);
+        QTest::newRow("past the bottom left") << QRect(-20, 500, 300, 200) << QPoint(0, 400);
+        QTest::newRow("larger than the screen") << QRect(-50, -50, 900, 700) << QPoint(0, 0);
+    }
+    void keptInsideMovesTheLeastDistance() {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, at);
+        QCOMPARE(KeptInside(frame, QRect(0, 0, 800, 600)), at);
+    }
+};
+
+QTEST_MAIN(DesktopUi)
+#include "desktop_ui.moc"
