@@ -34,6 +34,7 @@ Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell
     AddMissionCommands(*this, g);
     AddShipCommands(*this, g);
     AddSystemCommands(*this, g);
+    AddEndCommands(*this, g);
     AddSaveCommands(*this, g);
     AddTurnCommands(*this, g);
     AddDisplayCommands(*this, g);
@@ -111,6 +112,7 @@ bool Console::Execute(const std::string& rawLine) {
     for (const auto& e : entries_)
         if (e.name == name) {
             e.run(words);
+            for (const auto& f : after_) f();
             return !stop_;
         }
     Error("unknown command " + name + " (try help)");

@@ -21,6 +21,9 @@ public:
 
     using Handler = std::function<void(const std::vector<std::string>& args)>;
     void Add(const std::string& name, const std::string& usage, Handler h);
+    // Runs after every command line, for what the console does in place of a
+    // window's timer.
+    void AfterEach(std::function<void()> f) { after_.push_back(std::move(f)); }
     // One clear error line; the game state stays as it was.
     void Error(const std::string& text);
     std::ostream& Out() { return out_; }
@@ -41,6 +44,7 @@ private:
     ConsoleShell& shell_;
     std::ostream& out_;
     std::vector<Entry> entries_;
+    std::vector<std::function<void()>> after_;
     bool stop_ = false;
 };
 
@@ -48,6 +52,7 @@ private:
 void AddMissionCommands(Console& c, Game& g);  // new, srs, view, map, debug, tech
 void AddShipCommands(Console& c, Game& g);     // nav, she, dam, repair, pass
 void AddSystemCommands(Console& c, Game& g);   // system, orbit, leave, inspect, energy, hail, beam, respond, notes, exit
+void AddEndCommands(Console& c, Game& g);      // end, close, score
 void AddSaveCommands(Console& c, Game& g);     // save, load
 void AddTurnCommands(Console& c, Game& g);     // turn
 void AddDisplayCommands(Console& c, Game& g);  // status, galaxy, report

@@ -47,4 +47,9 @@ int ConsoleShell::ChooseResponse(const std::vector<std::string>& options) {
 
 void ConsoleShell::LogAppended(const std::string& line) { out_ << line << "\n"; }
 
+bool ConsoleShell::OpenTextFile(const std::string& path) {
+    out_ << "[open " << path << "]\n";
+    return true;
+}
+
 }  // namespace qv

@@ -18,6 +18,8 @@ public:
     void PlayWave(const std::string& path) override;
     void EndProgram() override { throw ProgramEnded(); }
     void LogAppended(const std::string& line) override;
+    // A terminal has no editor to start: it names the file for the player to open.
+    bool OpenTextFile(const std::string& path) override;
 
     void PlanetMessage(const std::string& caption, const std::string& text) override;
     int ChooseResponse(const std::vector<std::string>& options) override;

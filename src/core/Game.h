@@ -23,6 +23,8 @@ struct Game;
 struct RulesAbove {
     std::function<void(Game&)> EndOfTurn;
     std::function<void(Game&)> ScanCycle;
+    // The end of a mission: its final report and the displays cleared.
+    std::function<void(Game&)> EndMission;
     // Loading a saved game fits out a fresh ship first, and an old plain file gets
     // new solar systems: the mission's own steps, reached from the saved games.
     std::function<void(Game&)> FitOutShip;

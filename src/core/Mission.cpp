@@ -2,6 +2,18 @@
 
 namespace qv {
 
-void EndMission(Game& g) { g.st.GameInProgress = kFalse; }
+void EndMission(Game& g) {
+    if (!g.st.GameInProgress) return;
+    if (g.above.EndMission)
+        g.above.EndMission(g);
+    else
+        g.st.GameInProgress = kFalse;
+}
+
+void MissionReady(Game& g) {
+    g.st.LastEnemyTotal = g.st.EnemyTotal;
+    g.views.record.ValuesHidden = false;
+    g.views.general.MarksHidden = false;
+}
 
 }  // namespace qv

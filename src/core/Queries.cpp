@@ -43,7 +43,9 @@ void ShipLost(Game& g) {
     ShipDestroyedEnd(g);
 }
 
+// A ship is destroyed once: hits that land after the mission has ended change nothing.
 void ShipDestroyedEnd(Game& g) {
+    if (!g.st.GameInProgress) return;
     g.ui.ShowWindow(frmShip, false);
     g.st.ShipDestroyed = kTrue;
     EndMission(g);

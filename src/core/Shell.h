@@ -68,6 +68,16 @@ public:
     // The response window with the options' captions; returns the option sent (1..)
     // or 0 when the window was closed without one.
     virtual int ChooseResponse(const std::vector<std::string>& /*options*/) { return 0; }
+    // A question answered with a line of text; `answer` holds the proposal going in
+    // and the reply coming out. False when the player cancels. A front end without
+    // a keyboard takes the proposal.
+    virtual bool AskText(const std::string& /*title*/, const std::string& /*prompt*/, std::string& /*answer*/) {
+        return true;
+    }
+    // The player's desktop folder as the desktop itself knows it; "" when unknown.
+    virtual std::string DesktopFolder() const { return ""; }
+    // Opens a text file in the player's own editor; false when nothing could open it.
+    virtual bool OpenTextFile(const std::string& /*path*/) { return false; }
 
 protected:
     void SetShown(int id, bool v) {

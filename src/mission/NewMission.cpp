@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/Messages.h"
+#include "core/Mission.h"
 #include "core/Panel.h"
 #include "core/Text.h"
 #include "core/Windows.h"
@@ -207,6 +208,7 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     FitOutShip(g);
     GenerateGalaxy(g);
     SetupSolarSystems(g);
+    MissionReady(g);
     st.GameInProgress = kTrue;
     // The windows show the new mission before its briefing and greetings speak.
     g.ui.RepaintWindow(frmSRS);

@@ -5,6 +5,7 @@
 
 #include "core/Errors.h"
 #include "core/Messages.h"
+#include "core/Mission.h"
 #include "core/Text.h"
 #include "persist/LoadChecks.h"
 #include "persist/SafeFile.h"
@@ -154,6 +155,7 @@ LoadResult LoadGame(Game& g, const std::string& path) {
         return result;
     }
     result.loaded = true;
+    MissionReady(g);
     g.st.GameInProgress = kTrue;
     g.st.SaveName = given;
     ClearOutput(g);

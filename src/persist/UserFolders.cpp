@@ -51,6 +51,15 @@ std::string DataFolder() { return UserFolder("data", "XDG_DATA_HOME", ".local/sh
 std::string SavesFolder() { return Made(InFolder(DataFolder(), "saves")); }
 std::string SettingsFile() { return InFolder(ConfigFolder(), "QUARVESK.INI"); }
 
+std::string DesktopFolder(const std::string& shellDesktop) {
+    std::string root = Env("QUARVESK_HOME");
+    if (!root.empty()) return Made(InFolder(root, "Desktop"));
+    if (!shellDesktop.empty()) return Made(shellDesktop);
+    std::error_code ec;
+    const std::string desktop = InFolder(HomeFolder(), "Desktop");
+    return fs::is_directory(desktop, ec) ? desktop : HomeFolder();
+}
+
 std::string FindFileNoCase(const std::string& folder, const std::string& name) {
     const std::string exact = InFolder(folder, name);
     std::error_code ec;

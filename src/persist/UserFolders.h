@@ -18,6 +18,9 @@ std::string DataFolder();
 std::string SavesFolder();
 // The settings file, QUARVESK.INI in the config folder.
 std::string SettingsFile();
+// Where the high-score file goes: $QUARVESK_HOME/Desktop, else the desktop folder
+// the shell names, else ~/Desktop, else the home folder; created when missing.
+std::string DesktopFolder(const std::string& shellDesktop);
 
 // The path of `name` in `folder`, matched without regard to case as players'
 // file names always were; folder + name when nothing matches.

@@ -82,7 +82,7 @@ void FillGalacticRecord(Game& g) {
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c) {
             // Before the first mission has set the ship up the record shows nothing.
-            m.Code[r][c] = st.MaxEnergy == 0 ? std::string() : QuadrantCode(st, r, c);
+            m.Code[r][c] = st.MaxEnergy == 0 || m.ValuesHidden ? std::string() : QuadrantCode(st, r, c);
             m.CodeColour[r][c] = 0;
             m.Sunken[r][c] = ShipQuadrantValid(st) && r == st.QuadRow && c == st.QuadCol;
         }

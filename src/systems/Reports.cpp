@@ -102,7 +102,7 @@ void FillGeneralReport(Game& g) {
         UpgradeMark& u = r.Upgrades[i];
         u.Code = order[i];
         u.Kind = UpgradeKind(order[i]);
-        u.Visible = st.MaxEnergy > 0;
+        u.Visible = st.MaxEnergy > 0 && !r.MarksHidden;
         u.Fill = UpgradeMarkColour(st.UpgradeCounts[u.Kind]);
         u.Border = UpgradeMarkBorder(st, u.Kind);
     }

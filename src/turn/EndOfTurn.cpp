@@ -7,12 +7,15 @@
 #include "core/Queries.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "mission/Evaluation.h"
+#include "mission/Rating.h"
 #include "systems/Displays.h"
 #include "systems/Reports.h"
 #include "systems/Shields.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/ScanCycle.h"
 #include "tactical/StarbaseEvents.h"
+#include "turn/Commands.h"
 
 namespace qv {
 namespace {
@@ -100,6 +103,110 @@ void EntryAttack(Game& g) {
     if (st.GameInProgress) AutoShields(g, 0);
 }
 
+bool MissionWon(const GameState& st) {
+    switch (st.MissionType) {
+        case kStandard:
+        case kClearGalaxy: return st.EnemiesLeft <= 0;
+        case kExploratory: return SystemsReached(st) >= st.SystemsTarget;
+        default: return false;
+    }
+}
+
+bool OutOfTime(const GameState& st) { return st.MissionType != kPractice && st.DaysLeft + st.BonusDays <= 0; }
+
+// Out of energy: the shields cannot cover the deficit, or cannot be drawn on at all.
+bool OutOfEnergy(const GameState& st) {
+    return st.Energy < 0 && (st.SystemDamage[6] > 0 || st.Shields < -st.Energy);
+}
+
+bool AnyFriendlyBaseCanAnswer(const GameState& st) {
+    for (int i = 1; i <= 3; ++i)
+        if (st.StarbaseTable[i][3] >= 0) return true;
+    return st.EnemyBase[0] != 0;
+}
+
+bool FoesInTheQuadrant(const GameState& st) {
+    const bool enemyBaseHere = st.EnemyBase[1] == st.QuadRow && st.EnemyBase[2] == st.QuadCol;
+    const bool vesselHere = st.AssimilatorPos[1] == st.QuadRow && st.AssimilatorPos[2] == st.QuadCol;
+    return st.Galaxy[st.QuadRow][st.QuadCol] >= 100 || enemyBaseHere || vesselHere;
+}
+
+// The warp engines are gone. Among enemies the captain may take them along; alone,
+// the mission can be abandoned, a distress call sent (no shuttle ever comes in
+// time) or the news ignored. Returns true when the mission ended.
+bool StrandedShipChoice(Game& g) {
+    GameState& st = g.st;
+    const std::string& nl = kNewLine;
+    const std::string opening = g.tables.SystemNames[1] + " are destroyed." + nl + nl + "You must decide what to do.  You" +
+                                nl + "may either";
+    if (FoesInTheQuadrant(st)) {
+        const std::string& e = st.EnemyName;
+        const int answer = MessageQuery(g, kMsgAlways,
+                                        opening + " self-destruct to rid this quadrant" + nl + "of " + e +
+                                            "s, or ignore this and keep" + nl + "fighting. (a " + e + " would)" + nl +
+                                            nl + "Press OK to initiate self-destruct.",
+                                        kButtonsOKCancel);
+        if (answer == kOK) RunCommand(g, Command::DES);
+        return !st.GameInProgress;
+    }
+    const int answer = MessageQuery(g, kMsgAlways,
+                                    opening + " Abort your mission and return to the" + nl +
+                                        "menu, Retry your mission by waiting" + nl +
+                                        "for a starbase to send a shuttle, or Ignore" + nl + "this message.",
+                                    kButtonsAbortRetryIgnore);
+    if (answer == kAbort) {
+        StrandedShip(g);
+        EndMission(g);
+        return true;
+    }
+    if (answer == kRetry) {
+        PrintOutput(g, "Sending distress call . . .");
+        MessageBox(g, kMsgAlways,
+                   "THIS IS THE USS CORSAVEL." + nl + "OUR SHIP WAS STRANDED IN QUADRANT " +
+                       Trim(static_cast<long long>(st.QuadRow)) + "," + Trim(static_cast<long long>(st.QuadCol)) +
+                       "." + nl + "PLEASE DISPATCH A SHUTTLE IMMIEDIATELY.");
+        if (AnyFriendlyBaseCanAnswer(st))
+            MessageBox(g, kMsgAlways, "Message from starbase:" + nl + nl + "Shuttle's ETA exeeds your life support capacity.");
+        else
+            MessageBox(g, kMsgAlways, "There is no reply.");
+    }
+    return false;
+}
+
+// Won, out of time, stranded: the first that holds ends the mission. Returns true
+// when the mission ended.
+bool JudgeMission(Game& g) {
+    GameState& st = g.st;
+    if (MissionWon(st)) {
+        MissionSuccess(g);
+        EndMission(g);
+        return true;
+    }
+    if (OutOfTime(st)) {
+        MissionFailure(g);
+        EndMission(g);
+        return true;
+    }
+    if (OutOfEnergy(st)) {
+        StrandedShip(g);
+        EndMission(g);
+        return true;
+    }
+    if (st.SystemDamage[1] >= 7) return StrandedShipChoice(g);
+    return false;
+}
+
+// The turn is over: the information strip and the record's starbase alarm follow
+// the state (the shield ring's speed followed with the gauges), and the command
+// panel comes back unless the solar system view holds the screen.
+void TurnOver(Game& g) {
+    g.st.TurnDone = 1;
+    ShowStarbaseInfo(g);
+    AfterTurnDisplays(g);
+    if (g.ui.IsVisible(frmSolarSystem)) return;
+    g.ui.ShowWindow(frmCommands, false);
+}
+
 }  // namespace
 
 void CompactQuadrantLists(Game& g) {
@@ -133,17 +240,15 @@ void EndOfTurn(Game& g) {
     Recount(g);
     UpdateCondition(g);
     SRS(g);
+    g.views.general.RunningRating = static_cast<long>(Int(RunningRating(st, static_cast<double>(BonusPoints(st)))));
     RefreshDisplays(g);
     if (!st.GameInProgress) return;
     CompactQuadrantLists(g);
     RefreshEnemyReport(g);
     EntryAttack(g);
     if (!st.GameInProgress) return;
-    // Judging the mission (won, out of time, out of energy, stranded) comes with the
-    // mission's evaluation.
-    st.TurnDone = 1;
-    ShowStarbaseInfo(g);
-    AfterTurnDisplays(g);
+    if (JudgeMission(g)) return;
+    TurnOver(g);
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // The end of every turn: the technology level and the assimilating race's
 // countdown move on, the galaxy is recounted, the scan cycle runs, the quadrant's
-// lists are closed up and a ship that has just arrived is attacked.
+// lists are closed up, a ship that has just arrived is attacked, and the mission is
+// judged: won, out of time, out of energy, or stranded without warp engines.
 #pragma once
 
 #include "core/Game.h"

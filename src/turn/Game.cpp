@@ -2,6 +2,7 @@
 // a hit on the sensors re-runs the scan, whoever built the game.
 #include "core/Game.h"
 
+#include "mission/Evaluation.h"
 #include "mission/NewMission.h"
 #include "planets/SolarSetup.h"
 #include "tactical/ScanCycle.h"
@@ -13,6 +14,7 @@ namespace qv {
 Game::Game(Shell& shell, uint32_t seed) : rng(seed), ui(shell) {
     above.EndOfTurn = [](Game& g) { EndOfTurn(g); };
     above.ScanCycle = [](Game& g) { SRS(g); };
+    above.EndMission = [](Game& g) { EndMissionWithReport(g); };
     above.FitOutShip = [](Game& g) { FitOutShip(g); };
     above.PlaceSolarSystems = [](Game& g) { SetupSolarSystems(g); };
     above.CompactQuadrantLists = [](Game& g) { CompactQuadrantLists(g); };

@@ -1,7 +1,11 @@
 #include "ui/QtShell.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QInputDialog>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QTimer>
@@ -197,6 +201,29 @@ int QtShell::ChooseResponse(const std::vector<std::string>& options) {
 
 void QtShell::WaitForMessageWindow() {
     while (quiet_ && quiet_->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace qv::ui
+
+namespace qv::ui {
+
+bool QtShell::AskText(const std::string& title, const std::string& prompt, std::string& answer) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                                               QString::fromStdString(prompt), QLineEdit::Normal,
+                                               QString::fromStdString(answer), &ok);
+    if (!ok) return false;
+    answer = text.toStdString();
+    return true;
+}
+
+std::string QtShell::DesktopFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
+}
+
+// The player's own editor, through the desktop: a file URL, never a command line.
+bool QtShell::OpenTextFile(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 }  // namespace qv::ui

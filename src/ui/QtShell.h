@@ -56,6 +56,9 @@ public:
     void WaitForMessageWindow() override;
     void PlanetMessage(const std::string& caption, const std::string& text) override;
     int ChooseResponse(const std::vector<std::string>& options) override;
+    bool AskText(const std::string& title, const std::string& prompt, std::string& answer) override;
+    std::string DesktopFolder() const override;
+    bool OpenTextFile(const std::string& path) override;
 
     // How long one repaint of the scan view holds the picture.
     static constexpr int kScanRepaintMs = 10;

@@ -14,6 +14,7 @@
 #include "ui/FrmDAM.h"
 #include "ui/FrmDamageReport.h"
 #include "ui/FrmDifficulty.h"
+#include "ui/FrmFinalReport.h"
 #include "ui/FrmGalaxy.h"
 #include "ui/FrmGeneralReport.h"
 #include "ui/FrmInfo.h"
@@ -179,6 +180,7 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.Adopt(set.stars);
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
+    shell.SetWindow(frmFinalReport, new FrmFinalReport(g, output));
     for (int id = 1; id <= kWindowCount; ++id) {
         if (shell.Window(id)) continue;
         shell.SetWindow(id, new PlaceholderWindow(id, IsCommandWindow(id)));

@@ -24,6 +24,9 @@ struct RecordModel {
     // The starbase alarm blinks while a starbase calls for help; each tick flips it.
     bool Blinking = false;
     bool BlinkBright = false;
+    // The cells show no codes: a finished mission's record is wiped until the next
+    // mission is set up.
+    bool ValuesHidden = false;
 };
 
 }  // namespace qv

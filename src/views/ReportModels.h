@@ -35,6 +35,8 @@ struct GeneralReportModel {
     ReportFigure Torpedoes{"Torpedoes:", "", 0}, Probes{"Probes:", "", 0}, SystemsOut{"Systems Out:", "", 0};
     ReportFigure Quadrant{"Quadrant:", "", 0}, Sector{"Sector:", "", 0};
     UpgradeMark Upgrades[5];
+    // The marks are hidden once a mission's report has cleared the displays.
+    bool MarksHidden = false;
     // The mission's running score in tenths of a percent, kept up to date by the
     // end-of-mission rules; the rating figure shows it.
     long RunningRating = 0;

@@ -4,6 +4,7 @@
 // These are plain records below the ground floor: they include nothing of the game.
 #pragma once
 
+#include "views/FinalReportModel.h"
 #include "views/GaugesModel.h"
 #include "views/InfoModel.h"
 #include "views/MissionScreens.h"
@@ -23,6 +24,7 @@ struct Views {
     StatusModel status;       // frmStatus
     MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
     SolarModel solar;         // frmSolarSystem, frmSSControl and the response window
+    FinalReportModel report;  // frmFinalReport and the assimilating race's report
     GaugesModel gauges;       // frmBars
     InfoModel info;           // frmInfo
     GeneralReportModel general;  // frmGeneralReport

@@ -64,7 +64,8 @@ TEST_F(EndOfTurnTest, NoTechnologyWithoutUpgradesOrAtNine) {
         shell.messages.clear();
         EndOfTurn(g);
         EXPECT_EQ(g.st.TechLevel, level);
-        EXPECT_TRUE(shell.messages.empty());
+        // Other news (a starbase under siege) may come; the technology's never does.
+        for (const auto& m : shell.messages) EXPECT_EQ(m.text.find("NEW TECHNOLOGY"), std::string::npos) << m.text;
     }
 }
 

@@ -470,7 +470,7 @@ TEST_F(EnemyTurnTest, TheTurnsTotalCanFinishTheShip) {
             ++seen;
             EXPECT_EQ(CountWith(log, "Outer hull penetrated!"), 2);
             EXPECT_EQ(LinesWith(log, "Total unit hit ="), std::vector<std::string>{"Total unit hit = 272"});
-            EXPECT_EQ(log.back(), "Abandon ship!");
+            EXPECT_TRUE(TheShipWasLostLast(log));
             EXPECT_EQ(g.st.ShipDestroyed, kTrue);
         });
     EXPECT_GT(seen, 20);

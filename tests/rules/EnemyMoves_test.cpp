@@ -867,7 +867,7 @@ TEST_F(EnemyTurnTest, TheEnemyStarbasesShotCanLoseTheShip) {
         [&] { EXPECT_FALSE(Firing(g)); },
         [&](const std::vector<std::string>& log) {
             EXPECT_EQ(CountWith(log, "Inner hull penetrated!"), 1);
-            EXPECT_EQ(log.back(), "Abandon ship!");
+            EXPECT_TRUE(TheShipWasLostLast(log));
             EXPECT_EQ(g.st.ShipDestroyed, kTrue);
             EXPECT_EQ(g.st.GameInProgress, kFalse);
         });

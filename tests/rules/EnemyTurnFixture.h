@@ -48,6 +48,15 @@ protected:
         return static_cast<int>(
             std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
+    // "Abandon ship!" ends the turn: what follows it is the mission's final report
+    // and nothing more of the fight.
+    static bool TheShipWasLostLast(const std::vector<std::string>& lines) {
+        const auto at = std::find(lines.begin(), lines.end(), "Abandon ship!");
+        if (at == lines.end()) return false;
+        const std::vector<std::string> after(at + 1, lines.end());
+        return CountWith(after, "Final Mission Report") == 1 && CountWith(after, "unit hit") == 0 &&
+               CountWith(after, "penetrated") == 0;
+    }
     static std::vector<std::string> LinesWith(const std::vector<std::string>& lines, const std::string& part) {
         std::vector<std::string> r;
         for (const auto& l : lines)

@@ -47,7 +47,12 @@ std::vector<std::string> Faults(const GameState& st) {
         const SolarSystem& s = st.SolarSystems[k][st.QuadRow][st.QuadCol];
         claim(s.SectorRow, s.SectorCol, kStarSystem, "star system " + std::to_string(k));
     }
-    if (SystemAt(st, st.SectorRow, st.SectorCol) == 0) claim(st.SectorRow, st.SectorCol, kShip, "the ship");
+    // A docked ship stands on its starbase's own sector, as it does in a star system.
+    const bool dockedOnBase = st.Docked && st.QuadStarbase >= 1 &&
+                              st.StarbaseSectors[st.QuadStarbase][1] == st.SectorRow &&
+                              st.StarbaseSectors[st.QuadStarbase][2] == st.SectorCol;
+    if (SystemAt(st, st.SectorRow, st.SectorCol) == 0 && !dockedOnBase)
+        claim(st.SectorRow, st.SectorCol, kShip, "the ship");
     if (st.QuadStarbase >= 1)
         claim(st.StarbaseSectors[st.QuadStarbase][1], st.StarbaseSectors[st.QuadStarbase][2], kStarbase, "starbase");
     if (EnemyBaseHere(st)) claim(st.EnemyBase[3], st.EnemyBase[4], kEnemyBase, "enemy starbase");

@@ -338,6 +338,7 @@ TEST_F(MovementTest, EnergyDeficitIsPaidFromTheShields) {
 struct Deficit {
     int16_t shields;
     float control;
+    bool stranded;  // the end of turn finds the deficit uncovered
 };
 // Names the case in test listings.
 void PrintTo(const Deficit& c, std::ostream* os) { *os << "shields " << c.shields << " control " << c.control; }
@@ -350,16 +351,22 @@ TEST_P(DeficitTest, DeficitStaysWhenShieldsCannotPayOrControlIsOut) {
     g.st.Shields = GetParam().shields;
     g.st.SystemDamage[6] = GetParam().control;
     NavigateAccept(g, "1", "1", 8);
-    // The deficit stays: the move took nothing from the shields. (A working shield
-    // control may still lower them into the reserve later in the turn.)
-    EXPECT_EQ(g.st.Energy + g.st.Shields, -8 + GetParam().shields);
-    if (GetParam().control > 0) {
-        EXPECT_EQ(g.st.Energy, -8);
-    }
     EXPECT_FALSE(Logged("Power from shields to complete maneuver."));
+    if (GetParam().stranded) {
+        // Shields that cannot be drawn on leave the ship stranded at the end of the turn.
+        EXPECT_FALSE(g.st.GameInProgress);
+        EXPECT_TRUE(Logged("in the depths of space!"));
+    } else {
+        // The deficit stays: the move took nothing from the shields. (A working shield
+        // control may still lower them into the reserve later in the turn.)
+        EXPECT_EQ(g.st.Energy + g.st.Shields, -8 + GetParam().shields);
+        EXPECT_TRUE(g.st.GameInProgress);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Deficits, DeficitTest, ::testing::Values(Deficit{8, 0}, Deficit{500, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(Deficits, DeficitTest,
+                         ::testing::Values(Deficit{8, 0, false}, Deficit{500, 0.5f, true}),
+                         [](const auto& info) { return info.param.stranded ? "ControlOut" : "ShieldsCover"; });
 
 TEST_F(MovementTest, TractorBeamHoldsTheShipButTheMoveIsPaid) {
     g.views.scan.TractorTimerRunning = true;

@@ -77,6 +77,7 @@ TEST(NewMission, TheBriefingAndGreetingsForEachTypeAndSkill) {
         for (int skill : {1, 2, 4, 10}) {
             SCOPED_TRACE(testing::Message() << "type " << type << " skill " << skill);
             Bridge b(static_cast<uint32_t>(100 + type * 10 + skill));
+            b.g.st.KeepTech = kFalse;  // the bare fit, so the summary is known
             ASSERT_TRUE(b.Start("Tavish", type, skill));
             const GameState& st = b.g.st;
             std::vector<std::string> want = ExpectedBriefing(st);
@@ -337,13 +338,16 @@ TEST(NewMission, AStartQuadrantWithoutEnemiesLowersTheShields) {
         Bridge b(seed);
         ASSERT_TRUE(b.Start("Tavish", 0, (seed % 2) ? 1 : 6));
         const GameState& st = b.g.st;
+        // The start upgrades decide the capacities; the shields take what they can
+        // hold of all but 100 units.
+        const int32_t shields = std::min<int32_t>(st.MaxShields, st.MaxEnergy - 100);
         if (st.Galaxy[st.QuadRow][st.QuadCol] < 100) {
             EXPECT_EQ(st.Shields, 0);
-            EXPECT_EQ(st.Energy, 5000);
+            EXPECT_EQ(st.Energy, st.MaxEnergy);
             ++lowered;
         } else {
-            EXPECT_EQ(st.Shields, 2000);
-            EXPECT_EQ(st.Energy, 3000);
+            EXPECT_EQ(st.Shields, shields);
+            EXPECT_EQ(st.Energy, st.MaxEnergy - shields);
             ++raised;
         }
     }

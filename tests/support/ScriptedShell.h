@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,20 @@ public:
         responses.pop_front();
         return r;
     }
+    // Text questions: the next queued reply (nullopt cancels); the proposal when empty.
+    bool AskText(const std::string& title, const std::string& prompt, std::string& answer) override {
+        textPrompts.push_back(title + "|" + prompt + "|" + answer);
+        if (textAnswers.empty()) return true;
+        std::optional<std::string> a = textAnswers.front();
+        textAnswers.pop_front();
+        if (!a) return false;
+        answer = *a;
+        return true;
+    }
+    bool OpenTextFile(const std::string& path) override {
+        openedFiles.push_back(path);
+        return true;
+    }
     // What the player does in a modal window before it returns (a test's stand-in
     // for the window's controls).
     std::function<void(int id)> whileModal;
@@ -76,6 +91,9 @@ public:
     std::deque<int> responses;
     std::vector<std::pair<std::string, std::string>> planetMessages;  // caption, text
     std::vector<std::vector<std::string>> responseWindows;
+    std::deque<std::optional<std::string>> textAnswers;
+    std::vector<std::string> textPrompts;
+    std::vector<std::string> openedFiles;
     std::vector<ShownMessage> messages;
     std::vector<std::string> sounds;
     std::vector<std::string> logLines;
