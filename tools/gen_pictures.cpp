@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 
 namespace gen {
 namespace {
@@ -1059,6 +1060,164 @@ QImage introPicture()
     return img;
 }
 
+
+// ------------------------------------------------------ solar system view
+
+// STARS.BMP: the solar system view's strip of star pictures, 4 cells by 2 rows,
+// one for each star type: yellow sun, white dwarf, red sun, two binaries,
+// neutron star, flaring yellow sun, blue giant.
+QImage starStrip()
+{
+    QImage img = canvas(4 * kCell, 2 * kCell);
+    QPainter p(&img);
+    auto cell = [&](int i, const std::function<void(QPainter&)>& draw) { paintCell(p, i, kCell, draw, 4); };
+    cell(0, [](QPainter& q) { star(q, QColor(255, 255, 230), QColor(255, 210, 40), QColor(255, 235, 120), 150); });
+    cell(1, [](QPainter& q) {
+        q.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient glow(QPointF(16, 16), 9);
+        glow.setColorAt(0, QColor(255, 255, 255));
+        glow.setColorAt(0.35, QColor(220, 230, 255));
+        glow.setColorAt(1, QColor(0, 0, 0, 0));
+        q.setPen(Qt::NoPen);
+        q.setBrush(glow);
+        q.drawEllipse(QPointF(16, 16), 9, 9);
+    });
+    cell(2, [](QPainter& q) { star(q, QColor(255, 190, 150), QColor(210, 50, 25), QColor(200, 70, 40), 120); });
+    auto binary = [](QPainter& q, QColor a, QColor b, double ra, double rb) {
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setPen(Qt::NoPen);
+        for (auto [c, r, x] : {std::tuple{a, ra, 10.5}, std::tuple{b, rb, 22.5}}) {
+            QRadialGradient g(QPointF(x, 16), r * 1.8);
+            g.setColorAt(0, QColor(255, 255, 240));
+            g.setColorAt(0.3, c);
+            g.setColorAt(1, QColor(0, 0, 0, 0));
+            q.setBrush(g);
+            q.drawEllipse(QPointF(x, 16), r * 1.8, r * 1.8);
+        }
+    };
+    cell(3, [&](QPainter& q) { binary(q, QColor(255, 210, 50), QColor(255, 140, 40), 5.5, 4); });
+    cell(4, [&](QPainter& q) { binary(q, QColor(220, 60, 30), QColor(200, 220, 255), 6, 3); });
+    cell(5, [](QPainter& q) {
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setPen(QPen(QColor(150, 200, 255, 170), 1.5));
+        q.drawLine(QPointF(4, 28), QPointF(28, 4));
+        QRadialGradient g(QPointF(16, 16), 6);
+        g.setColorAt(0, QColor(255, 255, 255));
+        g.setColorAt(0.5, QColor(160, 200, 255));
+        g.setColorAt(1, QColor(0, 0, 0, 0));
+        q.setPen(Qt::NoPen);
+        q.setBrush(g);
+        q.drawEllipse(QPointF(16, 16), 6, 6);
+    });
+    cell(6, [](QPainter& q) {
+        star(q, QColor(255, 255, 220), QColor(255, 190, 30), QColor(255, 220, 100), 170);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setPen(QPen(QColor(255, 120, 30), 1.6));
+        q.setBrush(Qt::NoBrush);
+        q.drawArc(QRectF(15, 3, 12, 12), 200 * 16, 200 * 16);
+        q.drawArc(QRectF(4, 17, 10, 10), 20 * 16, 180 * 16);
+    });
+    cell(7, [](QPainter& q) {
+        q.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient g(QPointF(16, 16), 15.5, QPointF(13, 13));
+        g.setColorAt(0, QColor(235, 245, 255));
+        g.setColorAt(0.45, QColor(90, 150, 255));
+        g.setColorAt(0.8, QColor(40, 70, 200, 160));
+        g.setColorAt(1, QColor(0, 0, 0, 0));
+        q.setPen(Qt::NoPen);
+        q.setBrush(g);
+        q.drawEllipse(QPointF(16, 16), 15.5, 15.5);
+    });
+    return img;
+}
+
+// The fourteen planet classes as surfaces seen close up: two colours blended by
+// noise, with a few styles (bands, craters, oceans and clouds, glowing cracks).
+struct Surface {
+    QColor low, high;
+    enum Style { Mottled, Banded, Cratered, Oceans, Cracked, Dunes } style;
+    QColor extra;  // ocean, lava or crater colour
+    bool clouds;
+};
+
+const Surface kSurfaces[15] = {
+    {},
+    {QColor(200, 120, 20), QColor(255, 230, 90), Surface::Cracked, QColor(255, 250, 200), false},  // radiates heat
+    {QColor(40, 60, 110), QColor(120, 150, 200), Surface::Banded, QColor(), false},            // non-radiant
+    {QColor(140, 40, 10), QColor(255, 150, 40), Surface::Mottled, QColor(), false},            // very hot
+    {QColor(50, 50, 50), QColor(140, 135, 125), Surface::Cratered, QColor(30, 30, 30), false},  // asteroid
+    {QColor(60, 10, 5), QColor(130, 40, 20), Surface::Cracked, QColor(255, 120, 20), false},    // molten core
+    {QColor(90, 60, 20), QColor(170, 120, 50), Surface::Cracked, QColor(255, 90, 10), false},   // very young
+    {QColor(170, 120, 60), QColor(230, 200, 130), Surface::Dunes, QColor(), false},             // desert
+    {QColor(70, 20, 70), QColor(170, 80, 150), Surface::Cracked, QColor(255, 140, 60), false},  // active
+    {QColor(80, 50, 90), QColor(160, 130, 170), Surface::Mottled, QColor(), false},             // small, young
+    {QColor(110, 110, 115), QColor(200, 200, 205), Surface::Cratered, QColor(80, 80, 85), false},  // captured moon
+    {QColor(120, 40, 20), QColor(220, 100, 60), Surface::Dunes, QColor(), false},               // red planet
+    {QColor(60, 110, 40), QColor(150, 130, 80), Surface::Oceans, QColor(20, 60, 160), true},    // like Earth, quiet
+    {QColor(40, 120, 50), QColor(120, 110, 60), Surface::Oceans, QColor(25, 70, 170), true},    // like Earth, active
+    {QColor(20, 50, 140), QColor(40, 110, 200), Surface::Mottled, QColor(), true},              // water world
+};
+
+QImage planetSurface(int cls)
+{
+    const Surface& s = kSurfaces[cls];
+    const int size = 224;
+    QImage img = canvas(size, size);
+    const double ox = cls * 37.0, oy = cls * 11.0;
+    for (int y = 0; y < size; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < size; ++x) {
+            const double n = fbm(x / 48.0 + ox, y / 48.0 + oy);
+            QColor c;
+            switch (s.style) {
+                case Surface::Banded: {
+                    const double band = 0.5 + 0.5 * std::sin(y / 9.0 + n * 5.0);
+                    c = mix(s.low, s.high, band);
+                    break;
+                }
+                case Surface::Dunes: {
+                    const double dune = 0.5 + 0.5 * std::sin((x + y * 0.4) / 7.0 + n * 7.0);
+                    c = mix(s.low, s.high, 0.55 * n + 0.45 * dune);
+                    break;
+                }
+                case Surface::Oceans:
+                    c = n < 0.5 ? mix(s.extra.darker(130), s.extra, n * 2) : mix(s.low, s.high, (n - 0.5) * 2.5);
+                    break;
+                case Surface::Cracked: {
+                    const double crack = std::abs(fbm(x / 30.0 + 91 + ox, y / 30.0 + 13) - 0.5);
+                    c = crack < 0.03 ? mix(s.extra, s.high, crack / 0.03) : mix(s.low, s.high, n);
+                    break;
+                }
+                default: c = mix(s.low, s.high, (n - 0.2) * 1.6); break;
+            }
+            if (s.clouds) {
+                const double cloud = fbm(x / 26.0 + 300 + ox, y / 40.0 + 50, 4);
+                if (cloud > 0.58) c = mix(c, QColor(245, 245, 250), (cloud - 0.58) * 4);
+            }
+            line[x] = c.rgb();
+        }
+    }
+    if (s.style == Surface::Cratered) {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        Rng r(uint32_t(cls * 977));
+        for (int i = 0; i < 70; ++i) {
+            const QPointF c(r.range(0, size), r.range(0, size));
+            const double rad = r.range(2, 14);
+            p.setPen(QPen(s.high.lighter(115), 1.2));
+            p.setBrush(alpha(s.extra, 170));
+            p.drawEllipse(c, rad, rad);
+        }
+    }
+    return img;
+}
+
+template <int Class>
+QImage planetPicture()
+{
+    return planetSurface(Class);
+}
+
 // --------------------------------------------------------------- registry
 
 struct Picture {
@@ -1078,6 +1237,21 @@ const Picture kPictures[] = {
     {"MSGEXCLAIM", msgExclaim},
     {"MSGINFO", msgInfo},
     {"QUARVESK", windowIcon},
+    {"STARS", starStrip},
+    {"PLANET01", planetPicture<1>},
+    {"PLANET02", planetPicture<2>},
+    {"PLANET03", planetPicture<3>},
+    {"PLANET04", planetPicture<4>},
+    {"PLANET05", planetPicture<5>},
+    {"PLANET06", planetPicture<6>},
+    {"PLANET07", planetPicture<7>},
+    {"PLANET08", planetPicture<8>},
+    {"PLANET09", planetPicture<9>},
+    {"PLANET10", planetPicture<10>},
+    {"PLANET11", planetPicture<11>},
+    {"PLANET12", planetPicture<12>},
+    {"PLANET13", planetPicture<13>},
+    {"PLANET14", planetPicture<14>},
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ AVOID = {"vulcan", "romulus", "remus", "kronos", "bajor", "cardassia", "tatooine
          "dune", "pandora", "reach", "harvest", "tython", "korriban", "risa", "ferenginar",
          "qonos", "andor", "tellar", "betazed", "kashyyyk", "mustafar", "alderaan", "bespin",
          "geonosis", "kamino", "utapau", "jakku", "ilum", "thra", "gor", "riverworld", "hyperion",
-         "lusitania", "anarres", "urras", "gethen", "winter", "helliconia", "mongo", "oa",
+         "lusitania", "terra", "anarres", "urras", "gethen", "winter", "helliconia", "mongo", "oa",
          "apokolips", "thanagar", "rann", "tamaran", "xandar", "sakaar", "zenn", "titan"}
 
 # Star types: 0 yellow sun, 1 white dwarf, 2 red sun, 3 and 4 binary systems,
@@ -154,6 +154,22 @@ def make_system(rng, used):
     return name, star, planets
 
 
+# Home: the system the ship's people come from. It stands early in the file, so
+# every mission places it; its third planet has sets of messages of its own.
+TERRA_AT = 3
+TERRA_PEOPLE = 47  # "Terrans", the last line of data/aliens.txt
+TERRA = ("Terra", 0, [
+    (170, 1, 0, 3 * 256, 1, 0),
+    (280, 2, 0, 2 * 256, 3, 0),
+    (400, 2, 1, TERRA_PEOPLE + 1 * 256 + 3 * 1024 + 0 * 4096 + 2 * 16384, 13, 0),
+    (520, 1, 2, 1 * 256 + 0 * 4096 + 3 * 16384, 5, 0),
+    (760, 4, 12, 1 * 256, 2, 0),
+    (930, 4, 9, 0, 6, 0),
+    (1060, 3, 5, 0, 10, 0),
+    (1160, 3, 2, 0, 10, 0),
+])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seed", type=int, default=7341)
@@ -163,8 +179,10 @@ def main():
     rng = random.Random(args.seed)
     used = set()
     lines = []
-    for _ in range(RECORDS):
+    for index in range(RECORDS):
         name, star, planets = make_system(rng, used)
+        if index == TERRA_AT:
+            name, star, planets = TERRA
         lines.append('"%s",%d,%d' % (name, star, len(planets)))
         lines.extend(",".join(str(v) for v in p) for p in planets)
     with open(args.out, "w", newline="\r\n") as f:

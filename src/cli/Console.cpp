@@ -34,6 +34,7 @@ Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell
     AddMissionCommands(*this, g);
     AddShipCommands(*this, g);
     AddWeaponCommands(*this, g);
+    AddSystemCommands(*this, g);
     AddEndCommands(*this, g);
     AddSaveCommands(*this, g);
     AddTurnCommands(*this, g);

@@ -40,6 +40,23 @@ void ConsoleShell::PlayWave(const std::string& path) {
     out_ << "[sound " << (slash == std::string::npos ? path : path.substr(slash + 1)) << "]\n";
 }
 
+void ConsoleShell::PlanetMessage(const std::string& caption, const std::string& text) {
+    out_ << "[planet " << caption << "] " << OneLine(text) << "\n";
+}
+
+// The response window: its options print; the one queued is sent, none closes it.
+int ConsoleShell::ChooseResponse(const std::vector<std::string>& options) {
+    out_ << "[Choose a Message]\n";
+    for (size_t i = 0; i < options.size(); ++i) out_ << "[option " << i + 1 << "] " << options[i] << "\n";
+    int chosen = 0;
+    if (!responses_.empty()) {
+        chosen = responses_.front();
+        responses_.pop_front();
+    }
+    out_ << (chosen > 0 ? "[send " + std::to_string(chosen) + "]" : std::string("[close]")) << "\n";
+    return chosen;
+}
+
 void ConsoleShell::LogAppended(const std::string& line) { out_ << line << "\n"; }
 
 bool ConsoleShell::OpenTextFile(const std::string& path) {

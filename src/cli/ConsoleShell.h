@@ -21,17 +21,23 @@ public:
     // A terminal has no editor to start: it names the file for the player to open.
     bool OpenTextFile(const std::string& path) override;
 
+    void PlanetMessage(const std::string& caption, const std::string& text) override;
+    int ChooseResponse(const std::vector<std::string>& options) override;
+
     void QueueAnswer(int code) { answers_.push_back(code); }
     // The number window: prints what it asks and takes the next queued number, or
     // the number offered.
     double EnterNumber(const NumberRequest& r) override;
     void QueueNumber(double n) { numbers_.push_back(n); }
+    // The option the next response window sends (0: Close).
+    void QueueResponse(int option) { responses_.push_back(option); }
 
 private:
     std::ostream& out_;
     bool showSounds_;
     std::deque<int> answers_;
     std::deque<double> numbers_;
+    std::deque<int> responses_;
 };
 
 // A message text on one line: each line break shown as " | ".

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/GameState.h"
 
@@ -74,6 +75,11 @@ public:
     // The one-line notice ("Auto Saving..."); returns 0 or an error number.
     virtual int ShowWaitMessage(bool /*show*/, const std::string& /*text*/) { return 0; }
 
+    // A planet's message has appeared in the solar system panel, under its caption.
+    virtual void PlanetMessage(const std::string& /*caption*/, const std::string& /*text*/) {}
+    // The response window with the options' captions; returns the option sent (1..)
+    // or 0 when the window was closed without one.
+    virtual int ChooseResponse(const std::vector<std::string>& /*options*/) { return 0; }
     // A question answered with a line of text; `answer` holds the proposal going in
     // and the reply coming out. False when the player cancels. A front end without
     // a keyboard takes the proposal.

@@ -9,6 +9,7 @@
 #include "core/Panel.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "planets/SolarControl.h"
 #include "systems/Displays.h"
 #include "systems/NumberText.h"
 #include "systems/PassTime.h"
@@ -269,9 +270,8 @@ void MoveShip(Game& g, int quadRow, int quadCol, int sectorRow, int sectorCol) {
             step = "LRS";
             ArrivalLongRangeScan(g, start);
             if (st.SectorMap[st.SectorRow][st.SectorCol] == kStarSystem) {
-                // Entering the solar system belongs to the solar system module, which
-                // is not part of the game yet; the ship stands in the system.
                 step = "EnterSolarSystem";
+                EnterSolarSystem(g);
             } else {
                 step = "Welcome/Dock";
                 if (!WelcomeOrDock(g, start)) return;

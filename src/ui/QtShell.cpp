@@ -18,6 +18,7 @@
 #include "persist/UserFolders.h"
 #include "ui/FrmGetNumber.h"
 #include "ui/FrmOutput.h"
+#include "ui/FrmRespond.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmShowMessage.h"
 #include "ui/ModalRunner.h"
@@ -189,6 +190,16 @@ int QtShell::ShowWaitMessage(bool show, const std::string& text) {
 }  // namespace qv::ui
 
 namespace qv::ui {
+
+// The panel shows the message from its model.
+void QtShell::PlanetMessage(const std::string&, const std::string&) { RepaintWindow(frmSSControl); }
+
+int QtShell::ChooseResponse(const std::vector<std::string>& options) {
+    QWidget* panel = Window(frmSSControl);
+    FrmRespond window(options, panel && panel->isVisible() ? panel : nullptr);
+    window.exec();
+    return window.Chosen();
+}
 
 void QtShell::WaitForMessageWindow() {
     while (quiet_ && quiet_->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -55,6 +55,8 @@ public:
     std::string AskFileName(int mode, const std::string& proposed) override;
     void WaitForMessageWindow() override;
     double EnterNumber(const NumberRequest& r) override;
+    void PlanetMessage(const std::string& caption, const std::string& text) override;
+    int ChooseResponse(const std::vector<std::string>& options) override;
     bool AskText(const std::string& title, const std::string& prompt, std::string& answer) override;
     std::string DesktopFolder() const override;
     bool OpenTextFile(const std::string& path) override;

@@ -28,6 +28,8 @@
 #include "ui/FrmSRS.h"
 #include "ui/FrmSRSInfo.h"
 #include "ui/FrmTOR.h"
+#include "ui/FrmSSControl.h"
+#include "ui/FrmSolarSystem.h"
 #include "ui/FrmStars.h"
 #include "ui/FrmStatus.h"
 #include "ui/FrmZorakiReport.h"
@@ -165,6 +167,11 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmDAM, transfer);
     auto* damageReport = new FrmDamageReport(g, *transfer);
     shell.SetWindow(frmDamageReport, damageReport);
+    auto* solarView = new FrmSolarSystem(g);
+    shell.SetWindow(frmSolarSystem, solarView);
+    auto* solarPanel = new FrmSSControl(g);
+    solarPanel->PlaceBeside(solarView);
+    shell.SetWindow(frmSSControl, solarPanel);
     shell.SetWindow(frmStatus, new FrmStatus(g));
     shell.SetWindow(frmBars, new FrmBars(g));
     shell.SetWindow(frmInfo, new FrmInfo(g));

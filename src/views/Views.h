@@ -12,6 +12,7 @@
 #include "views/ReportModels.h"
 #include "views/ScanModel.h"
 #include "views/ShieldModel.h"
+#include "views/SolarModel.h"
 #include "views/StatusModel.h"
 #include "views/WeaponModel.h"
 
@@ -25,6 +26,7 @@ struct Views {
     MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
     PhaserWindow phasers;     // frmPHA
     TorpedoWindow torpedoes;  // frmTOR
+    SolarModel solar;         // frmSolarSystem, frmSSControl and the response window
     FinalReportModel report;  // frmFinalReport and the assimilating race's report
     GaugesModel gauges;       // frmBars
     InfoModel info;           // frmInfo

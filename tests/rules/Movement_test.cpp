@@ -175,10 +175,14 @@ TEST_F(MovementTest, BackOffOverAQuadrantEdgeRebuildsThatQuadrant) {
 TEST_F(MovementTest, LandingOnAStarSystemStandsInIt) {
     PlaceShip(4, 4, 4, 2);
     AddStarSystem(4, 6);
+    g.st.SolarSystems[1][4][4].PlanetCount = 1;  // a system without planets is left at once
     AddStarbase(1, 4, 7);  // next to it, but the system comes first
     NavigateAccept(g, "1", "0.5", 8);
+    // The ship stands on the star while the system's control panel is open.
     EXPECT_EQ(Ship(), (Where{4, 4, 4, 6}));
     EXPECT_EQ(g.st.SectorMap[4][6], kStarSystem);
+    EXPECT_TRUE(Logged("Entering Solar System: Tessaly"));
+    EXPECT_TRUE(g.views.solar.PanelOpen);
     EXPECT_FALSE(Logged("Engine shutdown at 4 , 5 due to bad navigation."));
     EXPECT_EQ(FirstLines(7).back(), "Entering sector 4 , 6");
     for (const auto& m : shell.messages) EXPECT_NE(m.text, "Do you want to dock?");

@@ -54,6 +54,16 @@ public:
         if (modal && whileModal) whileModal(id);
     }
 
+    void PlanetMessage(const std::string& caption, const std::string& text) override {
+        planetMessages.push_back({caption, text});
+    }
+    int ChooseResponse(const std::vector<std::string>& options) override {
+        responseWindows.push_back(options);
+        if (responses.empty()) return 0;
+        const int r = responses.front();
+        responses.pop_front();
+        return r;
+    }
     // Text questions: the next queued reply (nullopt cancels); the proposal when empty.
     bool AskText(const std::string& title, const std::string& prompt, std::string& answer) override {
         textPrompts.push_back(title + "|" + prompt + "|" + answer);
@@ -87,6 +97,10 @@ public:
     std::vector<NumberRequest> numberRequests;
     std::deque<std::string> fileNames;
     std::vector<std::pair<int, std::string>> fileRequests;
+    // Options the response window sends, in order (0: Close); empty closes it.
+    std::deque<int> responses;
+    std::vector<std::pair<std::string, std::string>> planetMessages;  // caption, text
+    std::vector<std::vector<std::string>> responseWindows;
     std::deque<std::optional<std::string>> textAnswers;
     std::vector<std::string> textPrompts;
     std::vector<std::string> openedFiles;
