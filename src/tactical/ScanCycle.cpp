@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/Messages.h"
 #include "core/Panel.h"
+#include "core/Windows.h"
 #include "views/ScanModel.h"
 #include "systems/Shields.h"
 #include "tactical/EnemyFire.h"
@@ -192,6 +193,9 @@ void SRS(Game& g) {
     if (ended) return;
     Guarded(g, kLocation, [&](std::string&) { AutoShields(g, 0); }, "Other");
     RefreshView(g);
+    // The picture the scan has just built is always shown: /FAST only leaves out
+    // the repaints that animate, never the last one.
+    if (g.st.FastMode) g.ui.RepaintWindow(frmSRS);
 }
 
 }  // namespace qv

@@ -99,6 +99,25 @@ TEST_F(ScanTest, TheFullPictureShowsEveryObject) {
     EXPECT_EQ(Icon(7, 7), 8);
 }
 
+// With /FAST the animation repaints are left out, but the scan window still ends
+// up showing the picture just built; without it the window repaints as before.
+TEST_F(ScanTest, TheNewPictureIsShownAlsoWithFast) {
+    const auto scanRepaints = [&] {
+        return std::count(shell.repaints.begin(), shell.repaints.end(), static_cast<int>(frmSRS));
+    };
+    g.st.FastMode = kTrue;
+    SRS(g);
+    EXPECT_EQ(scanRepaints(), 1);
+    shell.repaints.clear();
+    g.st.FastMode = kFalse;
+    SRS(g);
+    EXPECT_EQ(scanRepaints(), 1);
+    shell.repaints.clear();
+    g.st.SlowMode = kTrue;
+    SRS(g);
+    EXPECT_EQ(scanRepaints(), 2);
+}
+
 TEST_F(ScanTest, DamagedScannersSeeOnlyTwoSectorsAround) {
     Enemy(1, 4, 6, 100);  // two columns away: seen
     Enemy(2, 4, 7, 100);  // three columns away: not seen

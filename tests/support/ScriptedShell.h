@@ -48,6 +48,7 @@ public:
     }
     void LogAppended(const std::string& line) override { logLines.push_back(line); }
     void RedrawGalaxy() override { ++galaxyRedraws; }
+    void RepaintWindow(int id) override { repaints.push_back(id); }
     void ShowWindow(int id, bool modal) override {
         shownWindows.push_back(id);
         Shell::ShowWindow(id, modal);
@@ -109,6 +110,7 @@ public:
     std::vector<std::string> logLines;
     std::vector<int> shownWindows;
     int galaxyRedraws = 0;
+    std::vector<int> repaints;  // windows repainted, in order
     bool ended = false;
 };
 
