@@ -12,6 +12,7 @@
 #include "core/Windows.h"
 #include "planets/MessageScript.h"
 #include "planets/SolarSetup.h"
+#include "systems/NumberEntry.h"
 #include "systems/Gauges.h"
 #include "systems/PassTime.h"
 #include "systems/Reports.h"
@@ -534,6 +535,13 @@ void FlagLampTick(Game& g) {
     SolarModel& m = Model(g);
     if (m.OrbitPlanet == 0 || g.st.DebugMode == 0) m.LampTimer = false;
     g.ui.RepaintWindow(frmSSControl);
+}
+
+void EnergyPressed(Game& g) {
+    const std::optional<EnergyOffer> offer = EnergyStart(g);
+    if (!offer) return;
+    const double days = GetNumber(g, offer->message, "", "days", 1, 0, offer->longest, 0.01);
+    EnergyStay(g, *offer, days);
 }
 
 }  // namespace qv

@@ -51,6 +51,10 @@ struct EnergyOffer {
 };
 std::optional<EnergyOffer> EnergyStart(Game& g);
 void EnergyStay(Game& g, const EnergyOffer& offer, double days);
+// The "&Energy" button whole: the offer, the stay asked in the number window (no
+// caption, unit "days", 0 to the longest stay in steps of 0.01, starting at 1),
+// then the stay; a cancel or 0 days changes nothing.
+void EnergyPressed(Game& g);
 
 void PhaserPlanet(Game& g);
 void PhotonPlanet(Game& g);

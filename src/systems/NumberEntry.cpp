@@ -1,5 +1,7 @@
 #include "systems/NumberEntry.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "core/Text.h"
@@ -49,7 +51,9 @@ double GetNumber(Game& g, const std::string& message, const std::string& caption
                  double minimum, double maximum, double scale) {
     NumberRequest r{message, caption, unit, start, minimum, maximum, scale};
     const double shown = g.ui.EnterNumber(r);
-    if (shown > maximum) return minimum - 1;
+    // Above the bar's top is the window's cancel. Half a step of slack keeps the top
+    // itself a choice when the maximum came in single precision (1.51f < 1.51).
+    if (shown > maximum + std::abs(scale) / 2) return minimum - 1;
     return shown;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -274,13 +273,7 @@ void FrmSSControl::DisplayPressed(int id, bool) {
 }
 
 void FrmSSControl::Energy() {
-    const auto offer = EnergyStart(g_);
-    if (offer) {
-        bool ok = false;
-        const double start = std::min<double>(1.0, offer->longest);
-        const double days = QInputDialog::getDouble(this, " ", MessageText(offer->message), start, 0, offer->longest, 2, &ok);
-        if (ok) EnergyStay(g_, *offer, days);
-    }
+    EnergyPressed(g_);
     Refresh();
 }
 

@@ -292,6 +292,29 @@ TEST_F(SolarControlTest, EnergyFromALifelessPlanetNeverOverfillsTheShip) {
     EXPECT_FALSE(M().Energy);
 }
 
+// The button asks the stay in the game's number window; a cancel changes nothing.
+TEST_F(SolarControlTest, TheEnergyButtonAsksTheStayInTheNumberWindow) {
+    EnterAndOrbit(1);
+    const int32_t energy = g.st.Energy;
+    const float days = g.st.DaysLeft;
+    shell.numbers.push_back(2.0);  // above the longest stay: the window's cancel
+    EnergyPressed(g);
+    ASSERT_EQ(shell.numberRequests.size(), 1u);
+    const NumberRequest& r = shell.numberRequests[0];
+    EXPECT_EQ(r.Caption, "");
+    EXPECT_EQ(r.Unit, "days");
+    EXPECT_EQ(r.Start, 1);
+    EXPECT_EQ(r.Minimum, 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(r.Maximum), 1.51f);
+    EXPECT_EQ(r.Scale, 0.01);
+    EXPECT_EQ(g.st.Energy, energy);
+    EXPECT_EQ(g.st.DaysLeft, days);
+    shell.numbers.push_back(1.51);  // the bar's top, above the single-precision 1.51f
+    EnergyPressed(g);
+    EXPECT_EQ(shell.logLines.back(), "Stayed for 1.51 days.");
+    EXPECT_EQ(g.st.Energy + g.st.Shields, g.st.MaxEnergy);
+}
+
 TEST_F(SolarControlTest, APlanetWithoutEnergyRefuses) {
     EnterAndOrbit(3);
     EXPECT_FALSE(EnergyStart(g));

@@ -3,7 +3,6 @@
 // side, and the panel's buttons are clicked through a whole visit. With QV_SHOTS set
 // to a folder, the screen is saved there at each step.
 #include <QApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +19,7 @@
 #include "planets/SolarSetup.h"
 #include "support/ShipState.h"
 #include "tactical/Movement.h"
+#include "ui/FrmGetNumber.h"
 #include "ui/FrmRespond.h"
 #include "ui/FrmSSControl.h"
 #include "ui/FrmSolarSystem.h"
@@ -162,11 +162,9 @@ private slots:
             QTest::keyClick(r, Qt::Key_1);
             QTest::mouseClick(r->cmdSend, Qt::LeftButton);
         });
-        OnModal number("", [&](QWidget* w) {
-            if (auto* d = qobject_cast<QInputDialog*>(w)) {
-                d->setDoubleValue(1.0);
-                d->accept();
-            }
+        OnModal number("frmGetNumber", [&](QWidget* w) {
+            auto* d = qobject_cast<FrmGetNumber*>(w);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);  // the offered start: one day
         });
         bool visited = false;
         OnModal panel("frmSSControl", [&](QWidget* w) {
