@@ -15,6 +15,7 @@
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
 #include "tactical/ScanView.h"
+#include "tactical/TargetListRules.h"
 
 namespace qv {
 namespace {
@@ -246,23 +247,12 @@ void ShowTargetInfo(Game& g, int row, int col) {
     RefreshView(g);
 }
 
-void PhaserInfo(Game& g) {
-    const std::vector<PhaserTarget> list = g.views.phasers.List;
-    for (const PhaserTarget& t : list)
-        if (t.Selected) ShowTargetInfo(g, t.Row, t.Col);
-}
+void PhaserInfo(Game& g) { ShowSelectedInfo(g, g.views.phasers.List); }
 
-void PhaserSelectAll(Game& g) {
-    PhaserWindow& w = g.views.phasers;
-    const bool select = w.SelectAllReadsSelect;
-    for (PhaserTarget& t : w.List) t.Selected = select;
-    w.SelectAllReadsSelect = !select;
-}
+void PhaserSelectAll(Game& g) { ToggleSelectAll(g.views.phasers); }
 
 void PhaserRemove(Game& g) {
-    std::vector<PhaserTarget>& list = g.views.phasers.List;
-    for (size_t i = list.size(); i-- > 0;)
-        if (list[i].Selected) list.erase(list.begin() + static_cast<long>(i));
+    RemoveSelected(g.views.phasers.List);
     PhaserTotal(g);
 }
 

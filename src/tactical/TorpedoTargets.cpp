@@ -10,6 +10,7 @@
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
 #include "tactical/ScanView.h"
+#include "tactical/TargetListRules.h"
 #include "tactical/Torpedoes.h"
 
 namespace qv {
@@ -150,24 +151,11 @@ void TorpedoSwitchClass(Game& g) {
     SortTorpedoes(g.views.torpedoes.List);
 }
 
-void TorpedoInfo(Game& g) {
-    const std::vector<TorpedoTarget> list = g.views.torpedoes.List;
-    for (const TorpedoTarget& t : list)
-        if (t.Selected) ShowTargetInfo(g, t.Row, t.Col);
-}
+void TorpedoInfo(Game& g) { ShowSelectedInfo(g, g.views.torpedoes.List); }
 
-void TorpedoSelectAll(Game& g) {
-    TorpedoWindow& w = g.views.torpedoes;
-    const bool select = w.SelectAllReadsSelect;
-    for (TorpedoTarget& t : w.List) t.Selected = select;
-    w.SelectAllReadsSelect = !select;
-}
+void TorpedoSelectAll(Game& g) { ToggleSelectAll(g.views.torpedoes); }
 
-void TorpedoRemove(Game& g) {
-    std::vector<TorpedoTarget>& list = g.views.torpedoes.List;
-    for (size_t i = list.size(); i-- > 0;)
-        if (list[i].Selected) list.erase(list.begin() + static_cast<long>(i));
-}
+void TorpedoRemove(Game& g) { RemoveSelected(g.views.torpedoes.List); }
 
 void TorpedoClearAll(Game& g) {
     g.views.torpedoes.List.clear();
