@@ -4,18 +4,18 @@
 // the figure is the game's own work; the "OnDisk" save adds what the disk takes
 // to flush the two files and their folder, which depends on the machine.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Startup.h"
 #include "mission/MenuRules.h"
-#include "persist/LoadGame.h"
-#include "persist/SaveGame.h"
-#include "persist/SavedGames.h"
+#include "savegame/LoadGame.h"
+#include "savegame/SaveGame.h"
+#include "savegame/SavedGames.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ public:
 // A folder of its own for the player's files, removed at the end.
 struct Home {
     explicit Home(bool onDisk = false) {
-        std::string pattern = onDisk || !std::filesystem::is_directory("/dev/shm") ? "/tmp/qv-bench-XXXXXX"
-                                                                                   : "/dev/shm/qv-bench-XXXXXX";
+        std::string pattern =
+            onDisk || !std::filesystem::is_directory("/dev/shm") ? "/tmp/qv-bench-XXXXXX" : "/dev/shm/qv-bench-XXXXXX";
         root = mkdtemp(pattern.data());
         setenv("QUARVESK_HOME", root.c_str(), 1);
     }
@@ -62,7 +62,8 @@ void MidGame(qv::Game& g) {
     c.Length = 3;
     c.Upgrades = true;
     NewGamePressed(g, g.views.screens, c);
-    for (int i = 0; i < 600; ++i) PrintOutput(g, "Zoraki cruiser at sector 4 , 5 took a hit of 312 units, line " + std::to_string(i));
+    for (int i = 0; i < 600; ++i)
+        PrintOutput(g, "Zoraki cruiser at sector 4 , 5 took a hit of 312 units, line " + std::to_string(i));
 }
 
 void BM_SaveGame(benchmark::State& state) {

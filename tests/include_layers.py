@@ -3,19 +3,21 @@
 
 views is the plain records below everything; core is the ground floor and sits on
 views alone; the subsystem folders sit on core and may lean on one another, but
-never in a circle; turn sits on all of them; ui and cli sit on top and no rules
-folder includes them. Prints every include that climbs and every circle found.
+never in a circle; savegame sits on the subsystems (the mission among them), and
+none of them includes it; turn sits on all of them; ui and cli sit on top and no
+rules folder includes them. Prints every include that climbs and every circle found.
 """
 import os
 import re
 import sys
 
 SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
-SUBSYSTEMS = {"persist", "systems", "planets", "tactical", "computer", "mission"}
+SUBSYSTEMS = {"persist", "systems", "displays", "planets", "tactical", "computer", "mission"}
 ALLOWED = {
     "views": {"views"},
     "core": {"core", "views"},
-    "turn": {"turn", "core", "views"} | SUBSYSTEMS,
+    "savegame": {"savegame", "core", "views"} | SUBSYSTEMS,
+    "turn": {"turn", "savegame", "core", "views"} | SUBSYSTEMS,
 }
 for s in SUBSYSTEMS:
     ALLOWED[s] = {"core", "views"} | SUBSYSTEMS

@@ -4,12 +4,12 @@
 #include <ostream>
 
 #include "cli/Console.h"
+#include "displays/GalacticRecord.h"
+#include "displays/Gauges.h"
+#include "displays/InfoStrip.h"
+#include "displays/Reports.h"
+#include "displays/StatusPanel.h"
 #include "planets/StarList.h"
-#include "systems/GalacticRecord.h"
-#include "systems/Gauges.h"
-#include "systems/InfoStrip.h"
-#include "systems/Reports.h"
-#include "systems/StatusPanel.h"
 
 namespace qv {
 namespace {

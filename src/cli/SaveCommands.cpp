@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "cli/Console.h"
-#include "persist/LoadGame.h"
-#include "persist/SaveGame.h"
+#include "savegame/LoadGame.h"
+#include "savegame/SaveGame.h"
 
 namespace qv {
 

@@ -6,10 +6,10 @@
 #include "cli/Console.h"
 #include "core/Panel.h"
 #include "core/Text.h"
+#include "displays/NumberText.h"
 #include "systems/Damage.h"
 #include "systems/DamageControl.h"
 #include "systems/EnergyTransfer.h"
-#include "systems/NumberText.h"
 #include "systems/PassTime.h"
 #include "systems/Shields.h"
 #include "tactical/Movement.h"
@@ -49,8 +49,7 @@ void DamageCommand(Console& c, Game& g) {
     const DamageReportRows rows = DamageReport(g);
     c.Out() << "[Damage Report]\n";
     for (int s = 1; s <= 8; ++s)
-        if (rows[s].visible)
-            c.Out() << "[" << rows[s].caption << rows[s].name << ": " << rows[s].damage << "]\n";
+        if (rows[s].visible) c.Out() << "[" << rows[s].caption << rows[s].name << ": " << rows[s].damage << "]\n";
     DamageControl(g);
 }
 
@@ -92,11 +91,10 @@ void AddShipCommands(Console& c, Game& g) {
           [con, game](const auto& a) { Navigate(*con, *game, a); });
     c.Add("she", "she LEVEL            set the shields to a level and accept",
           [con, game](const auto& a) { ShieldCommand(*con, *game, a); });
-    c.Add("dam", "dam                  damage control: the damage report and the bypass",
-          [con, game](const auto& a) {
-              if (!a.empty()) return con->Error("usage: dam");
-              DamageCommand(*con, *game);
-          });
+    c.Add("dam", "dam                  damage control: the damage report and the bypass", [con, game](const auto& a) {
+        if (!a.empty()) return con->Error("usage: dam");
+        DamageCommand(*con, *game);
+    });
     c.Add("repair", "repair SYSTEM ENERGY move energy into a damaged system (1..8)",
           [con, game](const auto& a) { Repair(*con, *game, a); });
     c.Add("pass", "pass DAYS            let time pass (negative: extra days granted)",

@@ -7,10 +7,10 @@
 
 #include "cli/Console.h"
 #include "core/Text.h"
+#include "displays/NumberText.h"
 #include "planets/MessageScript.h"
 #include "planets/SolarControl.h"
 #include "planets/SolarSetup.h"
-#include "systems/NumberText.h"
 
 namespace qv {
 namespace {
@@ -74,9 +74,12 @@ void Inspect(Console& c, Game& g, const std::vector<std::string>& a) {
     if (a.empty() || a.size() > 2) return c.Error("usage: inspect N [info|energy|view]");
     int display = kPlanetInfo;
     if (a.size() == 2) {
-        if (a[1] == "energy") display = kEnergyInfo;
-        else if (a[1] == "view") display = kOrbitalView;
-        else if (a[1] != "info") return c.Error("a planet display is info, energy or view: " + a[1]);
+        if (a[1] == "energy")
+            display = kEnergyInfo;
+        else if (a[1] == "view")
+            display = kOrbitalView;
+        else if (a[1] != "info")
+            return c.Error("a planet display is info, energy or view: " + a[1]);
     }
     const auto n = PlanetArg(c, g, a[0]);
     if (!n) return;
@@ -153,7 +156,8 @@ void AddSystemCommands(Console& c, Game& g) {
           }));
     c.Add("inspect", "inspect N [info|energy|view]  show planet N in a planet display",
           in([](Console& c2, Game& g2, const auto& a) { Inspect(c2, g2, a); }));
-    c.Add("orbit", "orbit N              orbit planet N", in([](Console& c2, Game& g2, const auto& a) { Orbit(c2, g2, a); }));
+    c.Add("orbit", "orbit N              orbit planet N",
+          in([](Console& c2, Game& g2, const auto& a) { Orbit(c2, g2, a); }));
     c.Add("leave", "leave                leave orbit", in([](Console&, Game& g2, const auto&) { LeaveOrbit(g2); }));
     c.Add("energy", "energy DAYS          stay in orbit DAYS days drawing the planet's energy",
           in([](Console& c2, Game& g2, const auto& a) { Energy(c2, g2, a); }));
@@ -172,7 +176,8 @@ void AddSystemCommands(Console& c, Game& g) {
           in([](Console& c2, Game& g2, const auto& a) { Respond(c2, g2, a); }));
     c.Add("tick", "tick [N]             N seconds of the planet message timer",
           in([](Console& c2, Game& g2, const auto& a) { Tick(c2, g2, a); }));
-    c.Add("phaser", "phaser               fire phasers at the orbited planet", in([](Console& c2, Game& g2, const auto&) {
+    c.Add("phaser", "phaser               fire phasers at the orbited planet",
+          in([](Console& c2, Game& g2, const auto&) {
               if (!g2.views.solar.Phaser) return c2.Error("the Phaser button is disabled");
               PhaserPlanet(g2);
           }));
@@ -193,7 +198,8 @@ void AddSystemCommands(Console& c, Game& g) {
               for (const auto& w : a) text += (text.empty() ? "" : " ") + w;
               NotesDone(g2, text);
           }));
-    c.Add("exit", "exit                 leave the solar system", in([](Console&, Game& g2, const auto&) { ExitSolarSystem(g2); }));
+    c.Add("exit", "exit                 leave the solar system",
+          in([](Console&, Game& g2, const auto&) { ExitSolarSystem(g2); }));
 }
 
 }  // namespace qv

@@ -11,7 +11,7 @@
 #include "core/Panel.h"
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
-#include "persist/SavedGames.h"
+#include "savegame/SavedGames.h"
 
 namespace {
 

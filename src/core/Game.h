@@ -18,21 +18,13 @@ namespace qv {
 struct Game;
 
 // The few calls that climb the house: rules low down that end in a step of a higher
-// floor (a move ends the turn; damage to the sensors re-runs the scan cycle). Every
-// game is born with the turn rules' own functions here (turn/Game.cpp).
+// floor. Every game is born with all four set to the higher floors' own functions
+// (turn/Game.cpp), so a caller never finds one empty; each is reached through the
+// named function below it.
 struct RulesAbove {
     std::function<void(Game&)> EndOfTurn;
     std::function<void(Game&)> ScanCycle;
-    // The end of a mission: its final report and the displays cleared.
     std::function<void(Game&)> EndMission;
-    // Loading a saved game fits out a fresh ship first, and an old plain file gets
-    // new solar systems: the mission's own steps, reached from the saved games.
-    std::function<void(Game&)> FitOutShip;
-    std::function<void(Game&)> PlaceSolarSystems;
-    // Closes the gaps in the ship's quadrant's lists (a ship docked or left).
-    std::function<void(Game&)> CompactQuadrantLists;
-    // The enemy starbase's check (disabled, captured, recaptured), which every
-    // refresh of the status lights runs.
     std::function<void(Game&)> CheckEnemyBase;
 };
 
@@ -53,5 +45,25 @@ struct Game {
     // module. Unset, an emergency save has nothing to write and is skipped.
     std::function<bool(Game&, const std::string& name, std::string& file)> SaveGameHook;
 };
+
+// A move, a volley or a docking ends the turn: the end of turn of the top floor.
+inline void EndTheTurn(Game& g) {
+    g.above.EndOfTurn(g);
+}
+// Damage to the short range scanners (or energy given to them) reruns the scan cycle
+// of the tactical floor.
+inline void RerunScanCycle(Game& g) {
+    g.above.ScanCycle(g);
+}
+// A lost ship or a finished mission: the final report and the cleared displays of
+// the mission floor.
+inline void EndMissionAbove(Game& g) {
+    g.above.EndMission(g);
+}
+// Every refresh of the status lights first checks the enemy starbase (disabled,
+// captured, recaptured) on the tactical floor.
+inline void CheckEnemyBaseAbove(Game& g) {
+    g.above.CheckEnemyBase(g);
+}
 
 }  // namespace qv

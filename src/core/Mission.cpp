@@ -4,10 +4,7 @@ namespace qv {
 
 void EndMission(Game& g) {
     if (!g.st.GameInProgress) return;
-    if (g.above.EndMission)
-        g.above.EndMission(g);
-    else
-        g.st.GameInProgress = kFalse;
+    EndMissionAbove(g);
 }
 
 void MissionReady(Game& g) {

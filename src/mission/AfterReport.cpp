@@ -8,7 +8,7 @@
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "mission/BonusLevel.h"
-#include "persist/SaveGame.h"
+#include "persist/UserFolders.h"
 
 namespace qv {
 namespace {

@@ -6,12 +6,12 @@
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/Displays.h"
+#include "displays/GalacticRecord.h"
+#include "displays/Reports.h"
+#include "displays/StatusPanel.h"
 #include "mission/FinalReport.h"
 #include "mission/Rating.h"
-#include "systems/Displays.h"
-#include "systems/GalacticRecord.h"
-#include "systems/Reports.h"
-#include "systems/StatusPanel.h"
 
 namespace qv {
 namespace {
@@ -27,7 +27,9 @@ void LogAndShowLines(Game& g, const std::vector<std::string>& lines) {
     MessageBox(g, kMsgAlways, text);
 }
 
-std::string Days(const GameState& st) { return StrSingle(st.DaysTotal); }
+std::string Days(const GameState& st) {
+    return StrSingle(st.DaysTotal);
+}
 
 }  // namespace
 
@@ -42,8 +44,8 @@ void MissionSuccess(Game& g) {
         case kClearGalaxy: first = "You have successfully defeated all the " + e + "s!"; break;
         default: first = "You have successfully visited enough systems!"; break;
     }
-    LogAndShowLines(g, {first, "Good work, " + st.Rank + " " + st.PlayerName + "!", "",
-                        "Your mission evaluation report follows."});
+    LogAndShowLines(
+        g, {first, "Good work, " + st.Rank + " " + st.PlayerName + "!", "", "Your mission evaluation report follows."});
 }
 
 void MissionFailure(Game& g) {
@@ -57,7 +59,9 @@ void MissionFailure(Game& g) {
             lines.push_back("you could not eliminate" + Str(static_cast<long long>(st.KillTarget)) + " " + e + "s in" +
                             Days(st) + " days!");
             break;
-        case kClearGalaxy: lines.push_back("you could not eliminate all the " + e + "s in" + Days(st) + " days!"); break;
+        case kClearGalaxy:
+            lines.push_back("you could not eliminate all the " + e + "s in" + Days(st) + " days!");
+            break;
         default:
             lines.push_back("you could not visit " + Str(static_cast<long long>(st.SystemsTarget)) + " systems in" +
                             Days(st) + " days!");
@@ -83,9 +87,9 @@ void MissionFailure(Game& g) {
 void StrandedShip(Game& g) {
     GameState& st = g.st;
     RepaintGeneralReport(g);
-    LogAndShowLines(g, {st.Rank + " " + st.PlayerName + "!  You have stranded your ship", "in the depths of space!", "",
-                        "You will be assigned to a garbage station as soon as the",
-                        "nearest starbase can send a shuttle."});
+    LogAndShowLines(
+        g, {st.Rank + " " + st.PlayerName + "!  You have stranded your ship", "in the depths of space!", "",
+            "You will be assigned to a garbage station as soon as the", "nearest starbase can send a shuttle."});
     st.Energy = 0;
 }
 

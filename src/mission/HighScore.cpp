@@ -6,7 +6,7 @@
 #include "core/Messages.h"
 #include "core/Sound.h"
 #include "core/Text.h"
-#include "persist/ReplaceFile.h"
+#include "persist/SafeFile.h"
 #include "persist/UserFolders.h"
 
 namespace qv {
@@ -22,8 +22,8 @@ const char* const kSendTo = "Please e-mail this file to the Quarvesk high score 
 const char* const kPostal[] = {"Quarvesk High Score Keeper", "14 Orrery Lane", "Brightwater BW1 9QV"};
 
 int CheckOf(const HighScoreInputs& in) {
-    return (in.Minute + in.Hour + in.Day + in.Month + in.Skill + in.Length + in.AssimilatorsDestroyed +
-            in.MissionType + (in.Completed ? 1 : 0) + in.NameByte) %
+    return (in.Minute + in.Hour + in.Day + in.Month + in.Skill + in.Length + in.AssimilatorsDestroyed + in.MissionType +
+            (in.Completed ? 1 : 0) + in.NameByte) %
            16;
 }
 
@@ -87,11 +87,10 @@ std::string HighScoreCode(const HighScoreInputs& raw) {
     in.AssimilatorsDestroyed = clamp(in.AssimilatorsDestroyed, 0, 15);
     in.MissionType = clamp(in.MissionType, 0, 3);
     in.NameByte &= 0xFF;
-    const uint32_t first = static_cast<uint32_t>(in.Minute | in.Hour << 6 | in.Day << 11 | in.Month << 16 |
-                                                 CheckOf(in) << 20);
+    const uint32_t first =
+        static_cast<uint32_t>(in.Minute | in.Hour << 6 | in.Day << 11 | in.Month << 16 | CheckOf(in) << 20);
     uint32_t second = static_cast<uint32_t>(in.Skill | in.Length << 5 | in.AssimilatorsDestroyed << 9 |
-                                            in.MissionType << 13 | (in.Completed ? 1 : 0) << 15 |
-                                            in.NameByte << 16);
+                                            in.MissionType << 13 | (in.Completed ? 1 : 0) << 15 | in.NameByte << 16);
     second ^= (first * kScramble) & kMask24;
     return Encode(first) + ":" + Encode(second);
 }
@@ -99,8 +98,7 @@ std::string HighScoreCode(const HighScoreInputs& raw) {
 std::optional<HighScoreInputs> DecodeHighScore(const std::string& code) {
     const auto colon = code.find(':');
     uint32_t first = 0, second = 0;
-    if (colon == std::string::npos || !Decode(code.substr(0, colon), first) ||
-        !Decode(code.substr(colon + 1), second))
+    if (colon == std::string::npos || !Decode(code.substr(0, colon), first) || !Decode(code.substr(colon + 1), second))
         return std::nullopt;
     second ^= (first * kScramble) & kMask24;
     HighScoreInputs in;
@@ -150,7 +148,7 @@ HighScorePosting PostHighScore(Game& g, bool completed) {
     const std::string folder = DesktopFolder(g.ui.DesktopFolder());
     const std::string path = InFolder(folder, "HISCORE.TXT");
     const std::string& nl = kNewLine;
-    if (std::string err = ReplaceFileText(path, file); !err.empty()) {
+    if (std::string err = ReplaceFile(path, file); !err.empty()) {
         MessageBox(g, kMsgAlways,
                    "The high score file HISCORE.TXT could not be written in " + folder + ":" + nl + err + nl + nl +
                        "The posting is lost; your High Score Code stays in the output log.");

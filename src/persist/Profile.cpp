@@ -1,15 +1,17 @@
 #include "persist/Profile.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 #include "core/Text.h"
+#include "persist/SafeFile.h"
 
 namespace qv {
 namespace {
@@ -142,31 +144,8 @@ ReadResult ReadWhole(const std::string& file, std::string& text, std::string& wh
     return ReadResult::Ok;
 }
 
-bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
-
-// Writes beside the file and renames over it, so a failure leaves the old file whole.
-std::string ReplaceFile(const std::string& file, const std::string& text) {
-    const std::string temp = file + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return "cannot write " + temp + ": " + std::strerror(errno);
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignore;
-            fs::remove(temp, ignore);
-            return "cannot write " + temp;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    if (ec) {
-        std::error_code ignore;
-        fs::remove(temp, ignore);
-        return "cannot replace " + file + ": " + ec.message();
-    }
-    return "";
+bool HasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
 std::string Join(const ProfileText& p) {

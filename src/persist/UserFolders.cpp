@@ -1,9 +1,10 @@
 #include "persist/UserFolders.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <pwd.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "core/Constants.h"
 #include "core/Text.h"
@@ -46,10 +47,18 @@ std::string UserFolder(const char* belowHome, const char* xdgVar, const char* xd
 
 }  // namespace
 
-std::string ConfigFolder() { return UserFolder("config", "XDG_CONFIG_HOME", ".config"); }
-std::string DataFolder() { return UserFolder("data", "XDG_DATA_HOME", ".local/share"); }
-std::string SavesFolder() { return Made(InFolder(DataFolder(), "saves")); }
-std::string SettingsFile() { return InFolder(ConfigFolder(), "QUARVESK.INI"); }
+std::string ConfigFolder() {
+    return UserFolder("config", "XDG_CONFIG_HOME", ".config");
+}
+std::string DataFolder() {
+    return UserFolder("data", "XDG_DATA_HOME", ".local/share");
+}
+std::string SavesFolder() {
+    return Made(InFolder(DataFolder(), "saves"));
+}
+std::string SettingsFile() {
+    return InFolder(ConfigFolder(), "QUARVESK.INI");
+}
 
 std::string DesktopFolder(const std::string& shellDesktop) {
     std::string root = Env("QUARVESK_HOME");
@@ -67,6 +76,18 @@ std::string FindFileNoCase(const std::string& folder, const std::string& name) {
     for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec))
         if (EqualsNoCase(it->path().filename().string(), name)) return InFolder(folder, it->path().filename().string());
     return exact;
+}
+
+std::string WithoutExtension(const std::string& name) {
+    const size_t slash = name.find_last_of('/');
+    const size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = name.find('.', fileStart);
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string SavedGamePath(const std::string& nameOrPath) {
+    if (nameOrPath.find('/') != std::string::npos) return nameOrPath;
+    return FindFileNoCase(SavesFolder(), nameOrPath);
 }
 
 }  // namespace qv

@@ -26,4 +26,10 @@ std::string DesktopFolder(const std::string& shellDesktop);
 // file names always were; folder + name when nothing matches.
 std::string FindFileNoCase(const std::string& folder, const std::string& name);
 
+// A name without its extension: everything of the file's name from its first "." on
+// is dropped ("MYGAME.TXT" gives "MYGAME"); a folder's own dots are kept.
+std::string WithoutExtension(const std::string& name);
+// Where a name or path lives: as given when it names a folder, else in the saves folder.
+std::string SavedGamePath(const std::string& nameOrPath);
+
 }  // namespace qv

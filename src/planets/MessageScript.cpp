@@ -10,25 +10,31 @@
 #include "core/Panel.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/Reports.h"
 #include "persist/Profile.h"
 #include "persist/UserFolders.h"
 #include "planets/SolarSetup.h"
 #include "systems/Damage.h"
 #include "systems/PassTime.h"
-#include "systems/Reports.h"
 #include "systems/Shields.h"
 #include "systems/Upgrades.h"
 
 namespace qv {
 namespace {
 
-SolarModel& Model(Game& g) { return g.views.solar; }
+SolarModel& Model(Game& g) {
+    return g.views.solar;
+}
 
 // The number at the start of a text the way the script reads its numbers: digits
 // after optional blanks and a sign; 0 when there are none.
-long Val(std::string_view s) { return static_cast<long>(ProfileNumber(s)); }
+long Val(std::string_view s) {
+    return static_cast<long>(ProfileNumber(s));
+}
 
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool StartsWith(std::string_view s, std::string_view p) {
+    return s.substr(0, p.size()) == p;
+}
 
 Planet* OrbitedPlanet(Game& g) {
     const int o = Model(g).OrbitPlanet;
@@ -42,8 +48,12 @@ std::string PeopleName(Game& g) {
     return a >= 1 && a <= kAlienNamesMax ? g.tables.AlienNames[a] : std::string();
 }
 
-bool Damaged(const GameState& st, int s) { return st.SystemDamage[s] > 0 && st.SystemDamage[s] < 7; }
-bool Destroyed(const GameState& st, int s) { return st.SystemDamage[s] >= 7; }
+bool Damaged(const GameState& st, int s) {
+    return st.SystemDamage[s] > 0 && st.SystemDamage[s] < 7;
+}
+bool Destroyed(const GameState& st, int s) {
+    return st.SystemDamage[s] >= 7;
+}
 int CountSystems(const GameState& st, bool (*test)(const GameState&, int)) {
     int n = 0;
     for (int s = 1; s <= 8; ++s) n += test(st, s) ? 1 : 0;
@@ -103,12 +113,18 @@ void ChangeResource(Game& g, const std::string& code) {
     }
     const long amount = Val(std::string_view(code).substr(1 + name.size()));
     const long d = code[0] == '+' ? amount : -amount;
-    if (name == "PTU") st.Torpedoes2 = Clamp<int16_t>(st.Torpedoes2 + d, 0, st.MaxTorpedoes2);
-    else if (name == "PT") st.Torpedoes = Clamp<int16_t>(st.Torpedoes + d, 0, st.MaxTorpedoes);
-    else if (name == "PO") st.Probes = Clamp<int16_t>(st.Probes + d, 0, st.MaxProbes);
-    else if (name == "EN") st.Energy = Clamp<int32_t>(st.Energy + d, 0, st.MaxEnergy);
-    else if (name == "ENM") st.MaxEnergy = std::max<int32_t>(1000, static_cast<int32_t>(st.MaxEnergy + d));
-    else if (name == "TI") PassTime(g, static_cast<float>(-d));
+    if (name == "PTU")
+        st.Torpedoes2 = Clamp<int16_t>(st.Torpedoes2 + d, 0, st.MaxTorpedoes2);
+    else if (name == "PT")
+        st.Torpedoes = Clamp<int16_t>(st.Torpedoes + d, 0, st.MaxTorpedoes);
+    else if (name == "PO")
+        st.Probes = Clamp<int16_t>(st.Probes + d, 0, st.MaxProbes);
+    else if (name == "EN")
+        st.Energy = Clamp<int32_t>(st.Energy + d, 0, st.MaxEnergy);
+    else if (name == "ENM")
+        st.MaxEnergy = std::max<int32_t>(1000, static_cast<int32_t>(st.MaxEnergy + d));
+    else if (name == "TI")
+        PassTime(g, static_cast<float>(-d));
 }
 
 int SystemNumber(std::string_view rest) {
@@ -130,8 +146,10 @@ void SetFlag(Game& g, std::string_view letter, bool on) {
     if (!p || letter.empty()) return;
     const int bit = std::toupper(static_cast<unsigned char>(letter[0])) - 'A';
     if (bit < 0 || bit > 7) return;
-    if (on) p->Flags = static_cast<int16_t>(p->Flags | (1 << bit));
-    else p->Flags = static_cast<int16_t>(p->Flags & ~(1 << bit));
+    if (on)
+        p->Flags = static_cast<int16_t>(p->Flags | (1 << bit));
+    else
+        p->Flags = static_cast<int16_t>(p->Flags & ~(1 << bit));
 }
 
 bool FlagSet(Game& g, int bit) {
@@ -139,7 +157,9 @@ bool FlagSet(Game& g, int bit) {
     return p && (p->Flags & (1 << bit)) != 0;
 }
 
-void RefreshReports(Game& g) { RefreshGeneralReport(g); }
+void RefreshReports(Game& g) {
+    RefreshGeneralReport(g);
+}
 
 // Replaces the first occurrence of `code`, in any letter case.
 void ReplaceOnce(std::string& text, std::string_view code, const std::string& by) {
@@ -184,10 +204,14 @@ std::string Gifts(Game& g, const std::string& text) {
 
 }  // namespace
 
-std::string MessageFilePath(const Game& g) { return FindFileNoCase(g.ProgramFolder, kMessageFileName); }
+std::string MessageFilePath(const Game& g) {
+    return FindFileNoCase(g.ProgramFolder, kMessageFileName);
+}
 
 std::string ScriptSection(int32_t code) {
-    auto bits = [](int v) { return std::string{static_cast<char>('0' + (v >> 1 & 1)), static_cast<char>('0' + (v & 1))}; };
+    auto bits = [](int v) {
+        return std::string{static_cast<char>('0' + (v >> 1 & 1)), static_cast<char>('0' + (v & 1))};
+    };
     return bits(LifeCode(code)) + " " + bits(ScriptCode(code)) + " " + bits(HelpFactor(code));
 }
 
@@ -199,7 +223,9 @@ std::string ReadScript(Game& g, const std::string& key, int planet) {
     return v == kNotUsed ? "ERR" : v;
 }
 
-std::string ReadOrbitScript(Game& g, const std::string& key) { return ReadScript(g, key, Model(g).OrbitPlanet); }
+std::string ReadOrbitScript(Game& g, const std::string& key) {
+    return ReadScript(g, key, Model(g).OrbitPlanet);
+}
 
 int ScriptCount(Game& g, const std::string& key) {
     const long n = Val(ReadOrbitScript(g, key));
@@ -639,7 +665,8 @@ std::vector<std::string> CheckMessageFile(const std::string& path, const std::ve
             if (!messageSets.count(to) && !beamSets.count(to) && !responseSets.count(to))
                 faults.push_back(in + "a message switches to the set " + to + ", which does not exist");
         for (const std::string& to : toResponses)
-            if (!responseSets.count(to)) faults.push_back(in + "a message answers with the set " + to + ", which does not exist");
+            if (!responseSets.count(to))
+                faults.push_back(in + "a message answers with the set " + to + ", which does not exist");
     }
     return faults;
 }

@@ -10,21 +10,25 @@
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/Gauges.h"
+#include "displays/Reports.h"
+#include "displays/SystemButtons.h"
 #include "planets/MessageScript.h"
 #include "planets/SolarSetup.h"
 #include "systems/NumberEntry.h"
-#include "systems/Gauges.h"
 #include "systems/PassTime.h"
-#include "systems/Reports.h"
 #include "systems/Shields.h"
-#include "systems/SystemButtons.h"
 
 namespace qv {
 namespace {
 
-SolarModel& Model(Game& g) { return g.views.solar; }
+SolarModel& Model(Game& g) {
+    return g.views.solar;
+}
 
-int Stamp(const GameState& st) { return static_cast<int>(RoundEvenInt(100.0 * st.DaysLeft)); }
+int Stamp(const GameState& st) {
+    return static_cast<int>(RoundEvenInt(100.0 * st.DaysLeft));
+}
 
 // ".30": a fixed two-decimal number without the zero before the point.
 std::string Dot2(double v) {
@@ -37,9 +41,13 @@ void ClearLines(SolarModel& m) {
     for (std::string& l : m.Lines) l.clear();
 }
 
-void DisablePlanetCommands(SolarModel& m) { m.Hail = m.Beam = m.Energy = m.Phaser = m.Photon = false; }
+void DisablePlanetCommands(SolarModel& m) {
+    m.Hail = m.Beam = m.Energy = m.Phaser = m.Photon = false;
+}
 
-void RefreshGeneral(Game& g) { RefreshGeneralReport(g); }
+void RefreshGeneral(Game& g) {
+    RefreshGeneralReport(g);
+}
 
 void Repaint(Game& g) {
     g.ui.RepaintWindow(frmSSControl);
@@ -56,8 +64,8 @@ void ShowOverview(Game& g) {
     m.Lines[6] = std::string("Star Class: ") + static_cast<char>('A' + Int(g.rng.Next() * 7));
     m.Lines[8] = "Last Visit:";
     const SolarSystem& master = VisitedSystem(g);
-    m.Lines[9] = master.Visited == 0 ? "   <none>"
-                                     : "   " + Fixed(master.Visited / 100.0 - g.st.DaysLeft, 3) + " days ago";
+    m.Lines[9] =
+        master.Visited == 0 ? "   <none>" : "   " + Fixed(master.Visited / 100.0 - g.st.DaysLeft, 3) + " days ago";
 }
 
 void ShowLifeInfo(Game& g, const Planet& p, int n) {
@@ -68,7 +76,8 @@ void ShowLifeInfo(Game& g, const Planet& p, int n) {
     size_t at = 0;
     while (line <= 6) {
         const size_t bar = info.find('_', at);
-        m.Lines[line++] = TrimBlanks(std::string_view(info).substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+        m.Lines[line++] =
+            TrimBlanks(std::string_view(info).substr(at, bar == std::string::npos ? std::string::npos : bar - at));
         if (bar == std::string::npos) break;
         at = bar + 1;
     }
@@ -146,11 +155,15 @@ void MoveOffStar(Game& g) {
         if (!onMap(st.SectorRow + a, 1)) a = -a;
         if (!onMap(1, st.SectorCol + b)) b = -b;
         if (!freeAt(a, b)) {
-            if (a != 0) a = 0;
-            else b = 0;
+            if (a != 0)
+                a = 0;
+            else
+                b = 0;
             if (!freeAt(a, b)) {
-                if (a != 0) a = 0;
-                else b = 0;
+                if (a != 0)
+                    a = 0;
+                else
+                    b = 0;
             }
         }
     } while ((a == 0 && b == 0) || !freeAt(a, b));
@@ -256,7 +269,7 @@ void SolarViewClosed(Game& g) {
     m.LampTimer = false;
     g.ui.HideWindow(frmSolarSystem);
     g.ui.ShowWindow(frmSRS, false);
-    g.above.EndOfTurn(g);
+    EndTheTurn(g);
     // The ship stands beside the star now, whatever the repaint options say.
     g.ui.RepaintWindow(frmSRS);
 }
@@ -318,7 +331,8 @@ void OrbitPlanet(Game& g) {
     GameState& st = g.st;
     if (m.Display < kPlanetInfo || !m.PlanetPanel) {
         MessageBox(g, kMsgAlways,
-                   JoinLines({"No planet selected.", "Choose one of the planet specific", "display buttons to choose a planet."}));
+                   JoinLines({"No planet selected.", "Choose one of the planet specific",
+                              "display buttons to choose a planet."}));
         return;
     }
     const int n = std::clamp(m.Planet, 1, 10);
@@ -344,13 +358,16 @@ void OrbitPlanet(Game& g) {
     PrintOutput(g, "Entering Orbit: " + PlanetName(g, n));
     const Planet& p = st.CurrentSystem.Planets[n];
     if (p.Class > 8 && LifeCode(p.Code) > 0 && p.OrbitStamp == 0) {
-        MessageBox(g, kMsgHabitablePlanet, JoinLines({"This is a habitable planet, Captain.", "I will enter it in our database."}));
+        MessageBox(g, kMsgHabitablePlanet,
+                   JoinLines({"This is a habitable planet, Captain.", "I will enter it in our database."}));
         ++st.HabitablePlanetsFound;
     }
     PassTime(g, 0.01f);
     RefreshGeneral(g);
-    if (p.OrbitStamp == 0) m.MessagePrefix.clear();
-    else m.MessagePrefix = p.OrbitStamp - 100.0 * st.DaysLeft < 100 ? "Back" : "Returned";
+    if (p.OrbitStamp == 0)
+        m.MessagePrefix.clear();
+    else
+        m.MessagePrefix = p.OrbitStamp - 100.0 * st.DaysLeft < 100 ? "Back" : "Returned";
     if (EqualsNoCase(TrimBlanks(st.CurrentSystem.Name), "Terra") && n == 3) m.MessagePrefix = "Earth" + m.MessagePrefix;
     m.ResponsePrefix.clear();
     m.Hail = m.Beam = m.Energy = m.Phaser = m.Photon = true;
@@ -380,7 +397,8 @@ std::optional<EnergyOffer> EnergyStart(Game& g) {
     const int level = EnergyLevel(p.Code);
     if (level == 0 || st.Energy == st.MaxEnergy) {
         MessageBox(g, kMsgAlways,
-                   level == 0 ? "You cannot extract any energy from this planet." : "You have as much energy as you can hold.");
+                   level == 0 ? "You cannot extract any energy from this planet."
+                              : "You have as much energy as you can hold.");
         m.Energy = false;
         g.ui.RepaintWindow(frmSSControl);
         return std::nullopt;
@@ -394,8 +412,9 @@ std::optional<EnergyOffer> EnergyStart(Game& g) {
         offer.longest = static_cast<float>(m.EnergyPermit);
         offer.againstPermit = true;
     }
-    offer.message = JoinLines({"How long do you want to stay?", Dot2(rate) + " days per 100 units of energy.",
-                               "You have " + Trim(static_cast<long long>(st.Energy + st.Shields)) + " total units of energy."});
+    offer.message =
+        JoinLines({"How long do you want to stay?", Dot2(rate) + " days per 100 units of energy.",
+                   "You have " + Trim(static_cast<long long>(st.Energy + st.Shields)) + " total units of energy."});
     return offer;
 }
 
@@ -484,7 +503,9 @@ void PhotonPlanet(Game& g) {
     Repaint(g);
 }
 
-void SolarShields(Game& g) { ShieldControl(g, 0); }
+void SolarShields(Game& g) {
+    ShieldControl(g, 0);
+}
 
 std::string NotesText(Game& g) {
     Model(g).NotesOpen = true;

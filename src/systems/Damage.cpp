@@ -7,7 +7,7 @@
 #include "core/Queries.h"
 #include "core/Text.h"
 #include "core/Windows.h"
-#include "systems/Displays.h"
+#include "displays/Displays.h"
 
 namespace qv {
 namespace {
@@ -19,7 +19,9 @@ bool AllSystemsDestroyed(const GameState& st) {
 }
 
 // Severity 100..149 for a random system: each full hundred beyond the shields.
-int HeavySeverity(Game& g) { return static_cast<int>(Int(g.rng.Next() * 50 + 100)); }
+int HeavySeverity(Game& g) {
+    return static_cast<int>(Int(g.rng.Next() * 50 + 100));
+}
 
 int16_t ClampShort(long long v) {
     if (v < -32768) return -32768;
@@ -49,7 +51,7 @@ void TakeHit(Game& g, int hit) {
         auto afterDamage = [&](int system) {
             if (system == 2) {
                 st.Shields = ClampShort(shields);
-                g.above.ScanCycle(g);
+                RerunScanCycle(g);
                 shields = st.Shields;
             }
             if (st.GameInProgress != 0) return true;
@@ -100,26 +102,5 @@ int DamageSystem(Game& g, int severity, int system) {
     RepaintCommandButtons(g);
     return n;
 }
-
-DamageReportRows DamageReport(const Game& g) {
-    const GameState& st = g.st;
-    DamageReportRows rows;
-    const bool controlOut = SystemDamaged(st, 7);
-    for (int s = 1; s <= 8; ++s) {
-        DamageReportRow& r = rows[s];
-        const float d = st.SystemDamage[s];
-        r.caption = Trim(static_cast<long long>(s)) + " ";
-        r.name = g.tables.SystemNames[s];
-        r.visible = !SystemDestroyed(st, s);
-        r.raised = d > 0;
-        if (controlOut)
-            r.damage = d > 0 ? "??? days" : "0";
-        else
-            r.damage = d > 0 ? TrimSingle(d) + " days" : TrimSingle(d);
-    }
-    return rows;
-}
-
-void RefreshDamageReport(Game& g) { g.ui.RepaintWindow(frmDamageReport); }
 
 }  // namespace qv

@@ -4,8 +4,8 @@
 #include "core/Panel.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/Displays.h"
 #include "systems/Damage.h"
-#include "systems/Displays.h"
 
 namespace qv {
 namespace {
@@ -13,9 +13,9 @@ namespace {
 // Returns whether the command goes on to offer repairs.
 bool Bypass(Game& g) {
     GameState& st = g.st;
-    const int answer = MessageQuery(g, kMsgAlways,
-                                    g.tables.SystemNames[7] + " is out!" + kNewLine + "Do you want to bypass it?",
-                                    kButtonsYesNo + kIconExclamation);
+    const int answer =
+        MessageQuery(g, kMsgAlways, g.tables.SystemNames[7] + " is out!" + kNewLine + "Do you want to bypass it?",
+                     kButtonsYesNo + kIconExclamation);
     if (answer != kYes) return false;
     if (g.rng.Next() < 0.6f) {
         const int hit = DamageSystem(g, static_cast<int>(Int(g.rng.Next() * 150 + 1)), 0);

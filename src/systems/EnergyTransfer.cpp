@@ -4,9 +4,9 @@
 #include "core/Panel.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/Displays.h"
+#include "displays/NumberText.h"
 #include "systems/Damage.h"
-#include "systems/Displays.h"
-#include "systems/NumberText.h"
 #include "systems/Shields.h"
 
 namespace qv {
@@ -33,8 +33,12 @@ std::optional<EnergyTransfer> ChooseRepairSystem(Game& g, int system) {
     return t;
 }
 
-int32_t TransferAmountFromScroll(const EnergyTransfer& t, int scrollValue) { return t.maximum - scrollValue; }
-int TransferScrollValue(const EnergyTransfer& t, int32_t amount) { return t.maximum - amount; }
+int32_t TransferAmountFromScroll(const EnergyTransfer& t, int scrollValue) {
+    return t.maximum - scrollValue;
+}
+int TransferScrollValue(const EnergyTransfer& t, int32_t amount) {
+    return t.maximum - amount;
+}
 
 // A hundred units mend one day, the rest of the damage stays.
 TransferResult EnergyTransferAccept(Game& g, const EnergyTransfer& t, const std::string& amountText) {
@@ -57,7 +61,7 @@ TransferResult EnergyTransferAccept(Game& g, const EnergyTransfer& t, const std:
     RepaintGeneralReport(g);
     RefreshDamageReport(g);
     RepaintEnemyReport(g);
-    if (t.system == 2) g.above.ScanCycle(g);
+    if (t.system == 2) RerunScanCycle(g);
     if (t.system == 2 || t.system == 6 || t.system == 8) AutoShields(g, 0);
     return TransferResult::Repaired;
 }

@@ -1,11 +1,10 @@
 #include "systems/NumberEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include <algorithm>
-
 #include "core/Text.h"
-#include "systems/NumberText.h"
+#include "displays/NumberText.h"
 
 namespace qv {
 

@@ -3,15 +3,17 @@
 #include "core/Messages.h"
 #include "core/Queries.h"
 #include "core/Text.h"
+#include "displays/Displays.h"
 #include "systems/Damage.h"
-#include "systems/Displays.h"
 
 namespace qv {
 namespace {
 
 // Two decimals, rounded down, with a tenth of a hundredth added so that a value
 // like 1.17 held as 1.1699999 stays 1.17.
-float TwoDecimals(float v) { return static_cast<float>(Int(static_cast<double>(v * 100.0f) + 0.1) / 100.0); }
+float TwoDecimals(float v) {
+    return static_cast<float>(Int(static_cast<double>(v * 100.0f) + 0.1) / 100.0);
+}
 
 // Time mends every system that is not destroyed, with or without damage control.
 void RepairByTime(Game& g, float t) {

@@ -3,28 +3,16 @@
 #include <cmath>
 
 #include "core/Messages.h"
-#include "core/Queries.h"
 #include "core/Panel.h"
+#include "core/Queries.h"
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "core/Windows.h"
-#include "systems/Displays.h"
-#include "systems/NumberText.h"
+#include "displays/Displays.h"
+#include "displays/NumberText.h"
 
 namespace qv {
 namespace {
-
-bool InShipQuadrant(const GameState& st) {
-    return st.QuadRow >= 1 && st.QuadRow <= 8 && st.QuadCol >= 1 && st.QuadCol <= 8;
-}
-
-int QuadrantValue(const GameState& st) { return InShipQuadrant(st) ? st.Galaxy[st.QuadRow][st.QuadCol] : 0; }
-
-double DistanceTo(const GameState& st, int row, int col) {
-    const double dr = row - st.SectorRow, dc = col - st.SectorCol;
-    return std::sqrt(dr * dr + dc * dc);
-}
-
 
 // "* Shields raised to 400 *" and its sound, or the lowering; nothing when equal.
 void ReportChange(Game& g, int old) {
@@ -50,42 +38,6 @@ int32_t MaximumLevel(const GameState& st) {
 }
 
 }  // namespace
-
-bool EnemyBaseThreat(const GameState& st) {
-    return InShipQuadrant(st) && st.EnemyBase[1] == st.QuadRow && st.EnemyBase[2] == st.QuadCol && st.EnemyBase[0] == 0;
-}
-
-int ShieldThreats(const GameState& st, bool withCloaked) {
-    int n = EnemyBaseThreat(st) ? 1 : 0;
-    for (int s = 1; s <= 10; ++s)
-        if (st.QuadEnemyStrength[s] > 0) ++n;
-    if (withCloaked && InShipQuadrant(st)) n += st.CloakedShips[st.QuadRow][st.QuadCol];
-    return n;
-}
-
-// A weak or lightly guarded enemy starbase counts by its distance alone; ships by
-// their strength, much more when close (within 10 sectors the square term grows).
-int16_t MinimumShields(const GameState& st) {
-    double sum = 0;
-    if (EnemyBaseThreat(st) && (QuadrantValue(st) < 400 || st.EnemyBase[5] < st.EnemyBaseMaxStrength / 2.0)) {
-        const double dist = DistanceTo(st, st.EnemyBase[3], st.EnemyBase[4]);
-        if (dist > 0) sum = 8.0 * Int(110.0 / dist + 35);
-    }
-    for (int s = 10; s >= 1; --s) {
-        const int strength = st.QuadEnemyStrength[s];
-        if (strength <= 0) continue;
-        const double dist = DistanceTo(st, st.QuadEnemies[s][1], st.QuadEnemies[s][2]);
-        sum += 10 + Int(strength / 20.0 * ((10 - dist) * (10 - dist) + 10));
-    }
-    for (int s = 5; s >= 1; --s) {
-        const int strength = st.QuadCloakedStrength[s];
-        if (strength <= 0) continue;
-        const double dist = DistanceTo(st, st.QuadCloaked[s][1], st.QuadCloaked[s][2]);
-        sum += 10 + Int(strength / 18.0 * ((10 - dist) * (10 - dist) + 10));
-    }
-    const long long result = Int(sum / 50) * 50 + 100;
-    return static_cast<int16_t>(result > 32767 ? 32767 : result);
-}
 
 void AutoShieldLevel(Game& g) {
     GameState& st = g.st;
@@ -166,7 +118,8 @@ bool ShieldControlOpen(Game& g, int mode) {
     const int old = st.Shields;
     st.Energy += st.Shields;
     st.Shields = 0;
-    const bool noMinimum = ShieldThreats(st, false) <= 0 || mode == 1 || st.SystemDamage[2] > 0 || st.SystemDamage[8] > 0;
+    const bool noMinimum =
+        ShieldThreats(st, false) <= 0 || mode == 1 || st.SystemDamage[2] > 0 || st.SystemDamage[8] > 0;
     st.ShieldSettings[0] = old;
     st.ShieldSettings[1] = noMinimum ? kTrue : kFalse;
     g.views.shields = {mode, true, false};
@@ -215,11 +168,17 @@ void ShieldControl(Game& g, int mode) {
     ShieldControlClose(g);
 }
 
-void OpenShieldControl(Game& g, int mode) { ShieldControl(g, mode); }
+void OpenShieldControl(Game& g, int mode) {
+    ShieldControl(g, mode);
+}
 
-bool ShieldMinimumOffered(const GameState& st) { return st.ShieldSettings[1] == 0; }
+bool ShieldMinimumOffered(const GameState& st) {
+    return st.ShieldSettings[1] == 0;
+}
 
-std::string ShieldInitialText(const GameState& st) { return Trim(static_cast<long long>(st.ShieldSettings[0])); }
+std::string ShieldInitialText(const GameState& st) {
+    return Trim(static_cast<long long>(st.ShieldSettings[0]));
+}
 
 // The window's texts pass through its change rule, as setting txtShields does.
 std::string ShieldMaximumText(const GameState& st) {

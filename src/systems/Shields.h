@@ -8,19 +8,10 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/ShieldThreats.h"
 
 namespace qv {
 
-// Threats the shields answer to: live enemy warships of the quadrant and the enemy
-// starbase when it stands here uncaptured; the automatic shields also count the
-// cloaked ships.
-int ShieldThreats(const GameState& st, bool withCloaked);
-// The enemy starbase stands in the ship's quadrant and has not been captured.
-bool EnemyBaseThreat(const GameState& st);
-
-// The shield energy estimated to be needed against the present threats: 100 with
-// none, more the stronger and nearer they are, in steps of 50.
-int16_t MinimumShields(const GameState& st);
 // Sets the shields to the level the "Default Shield Level" option asks for, keeping
 // the energy reserve. The caller has put the shield energy back into Energy.
 void AutoShieldLevel(Game& g);
@@ -52,10 +43,10 @@ void ShieldControlCancel(Game& g);
 void ShieldControlClose(Game& g);
 
 // What the shield window shows and computes.
-bool ShieldMinimumOffered(const GameState& st);        // "Minimum Shields" enabled
-std::string ShieldInitialText(const GameState& st);    // txtShields on opening
-std::string ShieldMaximumText(const GameState& st);    // "Maximum Shields"
-std::string ShieldHalfText(const GameState& st);       // "Half Shields"
+bool ShieldMinimumOffered(const GameState& st);      // "Minimum Shields" enabled
+std::string ShieldInitialText(const GameState& st);  // txtShields on opening
+std::string ShieldMaximumText(const GameState& st);  // "Maximum Shields"
+std::string ShieldHalfText(const GameState& st);     // "Half Shields"
 // "Minimum Shields": works the automatic level out into the window's scratch
 // Shields (Energy keeps the whole energy while the window is open) and gives it
 // as text.

@@ -7,22 +7,9 @@
 namespace qv {
 namespace {
 
-struct KindInfo {
-    const char* code;
-    const char* name;
-    const char* refusal;
-};
-
-constexpr KindInfo kKinds[kUpgradeKinds + 1] = {
-    {"", "", ""},
-    {"EN", "Energy", "You cannot take another energy upgrade."},
-    {"SH", "Shield", "You cannot take another shields upgrade."},
-    {"PT", "Photon", "You cannot take another photon upgrade."},
-    {"SN", "Sensor", "You cannot take another sensor upgrade."},
-    {"TB", "Torpedo bay", "You cannot take another torpedo bay upgrade."},
-};
-
-bool Summoned(const GameState& st) { return st.AssimilatorCountdown != 0; }
+bool Summoned(const GameState& st) {
+    return st.AssimilatorCountdown != 0;
+}
 
 void ApplyEffect(GameState& st, int kind) {
     const int n = st.UpgradeCounts[kind];
@@ -42,28 +29,11 @@ int UpgradesBeyondStandard(const GameState& st) {
     return u;
 }
 
-std::string Count(const GameState& st, int kind) { return "(" + Trim(static_cast<long long>(st.UpgradeCounts[kind])) + ") "; }
+std::string Count(const GameState& st, int kind) {
+    return "(" + Trim(static_cast<long long>(st.UpgradeCounts[kind])) + ") ";
+}
 
 }  // namespace
-
-const char* UpgradeCode(int kind) { return kind >= 1 && kind <= kUpgradeKinds ? kKinds[kind].code : ""; }
-const char* UpgradeName(int kind) { return kind >= 1 && kind <= kUpgradeKinds ? kKinds[kind].name : ""; }
-const char* UpgradeRefusal(int kind) { return kind >= 1 && kind <= kUpgradeKinds ? kKinds[kind].refusal : ""; }
-
-int UpgradeKind(std::string_view code) {
-    for (int k = 1; k <= kUpgradeKinds; ++k)
-        if (code == kKinds[k].code) return k;
-    return 0;
-}
-
-bool UpgradeAtLimit(const GameState& st, int kind) { return st.UpgradeCounts[kind] >= st.TechLevel; }
-
-int UpgradeMarkColour(int count) {
-    constexpr int fills[10] = {-1, -1, 14, 10, 11, 12, 13, 9, 3, 15};
-    return count >= 1 && count <= 9 ? fills[count] : -1;
-}
-
-int UpgradeMarkBorder(const GameState& st, int kind) { return UpgradeAtLimit(st, kind) ? 8 : 0; }
 
 void RecomputeTorpedoCapacities(GameState& st) {
     const int t = st.UpgradeCounts[5], p = st.UpgradeCounts[3];
@@ -111,11 +81,13 @@ std::vector<std::string> UpgradeSummaryLines(const GameState& st) {
     if (st.MaxEnergy <= 5000)
         lines.push_back("(1) Energy:  \t<none>");
     else
-        lines.push_back(Count(st, 1) + "Energy:  \tCapacity now" + Str(static_cast<long long>(st.MaxEnergy)) + " units.");
+        lines.push_back(Count(st, 1) + "Energy:  \tCapacity now" + Str(static_cast<long long>(st.MaxEnergy)) +
+                        " units.");
     if (st.MaxShields <= 2000)
         lines.push_back("(1) Shields: \t<none>");
     else
-        lines.push_back(Count(st, 2) + "Shields: \tCapacity now" + Str(static_cast<long long>(st.MaxShields)) + " units.");
+        lines.push_back(Count(st, 2) + "Shields: \tCapacity now" + Str(static_cast<long long>(st.MaxShields)) +
+                        " units.");
     if (st.TorpedoClass >= 2 && st.MaxTorpedoes > 30) {
         lines.push_back(Count(st, 3) + "Torpedos:\tMore destructive on impact.");
         lines.push_back(Count(st, 5) + "\t\tLarger torpedo bay.");

@@ -10,8 +10,8 @@
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/Displays.h"
 #include "systems/Damage.h"
-#include "systems/Displays.h"
 #include "systems/PassTime.h"
 #include "systems/Upgrades.h"
 #include "tactical/Quadrant.h"
@@ -21,11 +21,13 @@
 namespace qv {
 namespace {
 
-bool EnemiesInQuadrant(const GameState& st) { return st.Galaxy[st.QuadRow][st.QuadCol] > 99; }
+bool EnemiesInQuadrant(const GameState& st) {
+    return st.Galaxy[st.QuadRow][st.QuadCol] > 99;
+}
 
 void EndTurn(Game& g) {
     g.st.AttackPending = 1;
-    g.above.EndOfTurn(g);
+    EndTheTurn(g);
 }
 
 // The ship slips into the starbase: it stands on the base's own sector, its
@@ -69,7 +71,8 @@ float Refuel(GameState& st, int32_t& store) {
 
 void RestockTorpedoes(GameState& st) {
     st.Torpedoes = std::min<int16_t>(static_cast<int16_t>(st.Torpedoes + 20), st.MaxTorpedoes);
-    if (st.TorpedoClass > 1) st.Torpedoes2 = std::min<int16_t>(static_cast<int16_t>(st.Torpedoes2 + 3), st.MaxTorpedoes2);
+    if (st.TorpedoClass > 1)
+        st.Torpedoes2 = std::min<int16_t>(static_cast<int16_t>(st.Torpedoes2 + 3), st.MaxTorpedoes2);
 }
 
 void Restock(GameState& st) {
@@ -87,7 +90,9 @@ float RepairAll(GameState& st) {
     return days;
 }
 
-float TwoDecimals(float t) { return static_cast<float>(Int(static_cast<double>(t) * 100 + 0.1) / 100.0); }
+float TwoDecimals(float t) {
+    return static_cast<float>(Int(static_cast<double>(t) * 100 + 0.1) / 100.0);
+}
 
 // The scan while docked, then the enemies' turn against the starbase. False when
 // the mission ended meanwhile.
@@ -218,7 +223,8 @@ float UpgradeOffer(Game& g) {
     for (int k = 1; k <= kUpgradeKinds; ++k) {
         if (o.n[k] <= 0) continue;
         for (int i = 0; i < o.n[k]; ++i) ApplyUpgrade(g, UpgradeCode(k));
-        PrintOutput(g, Trim(static_cast<long long>(o.n[k])) + " " + UpgradeName(k) + " upgrade(s) have been installed.");
+        PrintOutput(g,
+                    Trim(static_cast<long long>(o.n[k])) + " " + UpgradeName(k) + " upgrade(s) have been installed.");
         if (st.Energy < st.MaxEnergy) t += Refuel(st, store);  // a larger reserve to fill
         if (k == 3 || k == 5) RestockTorpedoes(st);
     }

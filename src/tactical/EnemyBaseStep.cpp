@@ -3,6 +3,8 @@
 // from and either stays to fight or heads for the dock; when none comes, a docked
 // ship may leave the dock instead. A captured starbase takes no ships in and sends
 // none out, and ships that come into its quadrant stay.
+#include "tactical/EnemyBaseStep.h"
+
 #include <algorithm>
 
 #include "core/Messages.h"
@@ -82,7 +84,8 @@ void HeadForDock(Game& g, int row, int col) {
             PlaySound(g, "ZDOCK.WAV");
             Refreshes(g, 5);
             ++st.DockedEnemies;
-            st.EnemyBase[5] = std::max<int32_t>(0, st.EnemyBase[5] - static_cast<int32_t>(Int(g.rng.Next() * 1000 + 1001)));
+            st.EnemyBase[5] =
+                std::max<int32_t>(0, st.EnemyBase[5] - static_cast<int32_t>(Int(g.rng.Next() * 1000 + 1001)));
             ShowStarbaseInfo(g);
             ShowIconInSight(g, baseRow, baseCol, kIconEnemyBase);
             MapAt(st, baseRow, baseCol) = kEnemyBase;
@@ -93,7 +96,7 @@ void HeadForDock(Game& g, int row, int col) {
             ShowIconInSight(g, row, col, kIconEmpty);
             MapAt(st, row, col) = kEmpty;
         } else {
-            g.above.CompactQuadrantLists(g);
+            CompactQuadrantLists(g);
             JoinQuadrant(g, row, col, static_cast<int>(Int(g.rng.Next() * 60 + 11)));
         }
         return;

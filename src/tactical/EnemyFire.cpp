@@ -5,8 +5,8 @@
 #include "core/Queries.h"
 #include "core/Sound.h"
 #include "core/Text.h"
+#include "displays/Displays.h"
 #include "systems/Damage.h"
-#include "systems/Displays.h"
 #include "tactical/EnemyMoves.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
@@ -27,7 +27,9 @@ struct Attacker {
     bool cloaked = false;
 };
 
-bool CapturedEnemyBaseHere(const GameState& st) { return EnemyBaseHere(st) && st.EnemyBase[0] != 0; }
+bool CapturedEnemyBaseHere(const GameState& st) {
+    return EnemyBaseHere(st) && st.EnemyBase[0] != 0;
+}
 
 // A docked ship hides behind its starbase, which takes every shot; otherwise half
 // the shots go at a friendly starbase in the quadrant. A captured enemy starbase
@@ -75,8 +77,8 @@ std::string ApproximateLocation(Game& g, const Attacker& a) {
     if (st.SensorRange == 0) throw RunError(kErrDivisionByZero, "no sensor range");
     const double e1 = static_cast<double>(Int(g.rng.Next() * 2 - 0.5));
     const double e2 = static_cast<double>(Int(g.rng.Next() * 2 - 0.5));
-    return "\tApproximate location from vector computation:" + Str(RoundEvenInt(a.row + e1 / st.SensorRange)) +
-           " ," + Str(RoundEvenInt(a.col + e2 / st.SensorRange));
+    return "\tApproximate location from vector computation:" + Str(RoundEvenInt(a.row + e1 / st.SensorRange)) + " ," +
+           Str(RoundEvenInt(a.col + e2 / st.SensorRange));
 }
 
 // A starbase's shields soak up the hit at the cost of its energy, scaled by skill.

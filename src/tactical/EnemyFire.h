@@ -1,13 +1,16 @@
-// The enemies' turn: every enemy warship and cloaked ship of the ship's quadrant
-// fires once, at the ship or at a starbase here; then everything hostile moves, and
-// the enemy groups elsewhere besiege the friendly starbases of their quadrants.
-// How hard the ship is to hit depends on how fast it moved since the last turn.
+// The enemies' whole turn, run by HitShip: every enemy warship and cloaked ship of
+// the ship's quadrant fires once, at the ship or at a starbase here; then everything
+// hostile moves (Movem, tactical/EnemyMoves: the quadrant's ships, the galaxy's
+// groups, the enemy starbase, the starbases' fire, the pull-in), and the enemy groups
+// elsewhere besiege the friendly starbases of their quadrants. How hard the ship is
+// to hit depends on how fast it moved since the last turn.
 #pragma once
 
 #include "core/Game.h"
 
 namespace qv {
 
+// The enemies' whole turn: their fire, then Movem, then the sieges elsewhere.
 void HitShip(Game& g);
 
 // The miss threshold of a volley after a move at `warpFactor` (0: the ship stood

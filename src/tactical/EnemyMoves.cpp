@@ -42,8 +42,8 @@ bool StepTarget(Game& g, int row, int col, Sector& to) {
 // strong enough to take it in and has room.
 bool MayDock(const GameState& st, int row, int col, int strength) {
     return EnemyBaseHere(st) && st.EnemyBase[0] == 0 && std::abs(row - st.EnemyBase[3]) <= 1 &&
-           std::abs(col - st.EnemyBase[4]) <= 1 && st.EnemyBase[5] > st.EnemyBaseMaxStrength / 4.0 &&
-           strength < 100 && st.DockedEnemies < 6;
+           std::abs(col - st.EnemyBase[4]) <= 1 && st.EnemyBase[5] > st.EnemyBaseMaxStrength / 4.0 && strength < 100 &&
+           st.DockedEnemies < 6;
 }
 
 // Repairing a docked ship costs the starbase what the ship lacks of full strength.
@@ -60,7 +60,7 @@ void DockEnemy(Game& g, int slot, int row, int col, int strength) {
     st.EnemyBase[5] = std::max<int32_t>(0, st.EnemyBase[5] + 20 * strength - 2000);
     ShowStarbaseInfo(g);
     st.QuadEnemyStrength[slot] = -1000;
-    g.above.CompactQuadrantLists(g);
+    CompactQuadrantLists(g);
 }
 
 void MoveEnemy(Game& g, int slot) {

@@ -10,25 +10,20 @@
 
 #include "core/Errors.h"
 #include "core/Game.h"
+#include "tactical/EnemyBaseStep.h"
+#include "tactical/GalaxyMoves.h"
+#include "tactical/StarbaseFire.h"
 
 namespace qv {
 
 void Movem(Game& g);
 
-// Movem's stages, in its order; each stands alone.
+// Movem's stages, in its order; each stands alone (the galaxy's moves, the enemy
+// starbase's step and the starbases' fire have headers of their own).
 // "Move1": the warships of the ship's quadrant.
 void Move1(Game& g);
 // The cloaked ships of the ship's quadrant, unseen but for a chance glimpse.
 void MoveCloaked(Game& g);
-// "MoveAll": groups and cloaked ships across the galaxy, the enemy starbase's
-// traffic elsewhere, friendly starbases picking off their attackers.
-void MoveAll(Game& g);
-// "Zoraki Base": with the enemy starbase in the ship's quadrant, ships come in from
-// the neighbouring quadrants and out of its dock.
-void EnemyBaseStep(Game& g);
-// "Firing": the friendly starbase and the enemy starbase fire. Returns false when
-// the ship was lost.
-bool Firing(Game& g);
 // "PullIn": starbases and the assimilating vessel take a chance at pulling in ships.
 void PullInStep(Game& g);
 
@@ -40,7 +35,8 @@ int EnemySteps(Game& g, int strength);
 // Movem's location and the step text, and Movem goes on after the part.
 template <class Body>
 void MovemStep(Game& g, const char* step, Body&& body) {
-    Guarded(g, "ZORARIV:Movem", [&](std::string&) { body(); }, step);
+    Guarded(
+        g, "ZORARIV:Movem", [&](std::string&) { body(); }, step);
 }
 
 }  // namespace qv

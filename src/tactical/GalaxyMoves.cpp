@@ -3,11 +3,13 @@
 // round at its edges; cloaked ships drift too and follow the ship from the quadrant
 // it left; the enemy starbase takes in and sends out ships where the ship is not;
 // and starbases pick off the enemies of their own quadrants.
+#include "tactical/GalaxyMoves.h"
+
 #include "core/Messages.h"
 #include "core/Queries.h"
 #include "core/Sound.h"
 #include "core/Text.h"
-#include "systems/Displays.h"
+#include "displays/Displays.h"
 #include "tactical/EnemyMoves.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
@@ -66,7 +68,8 @@ void EnemyBaseTraffic(Game& g, int row, int col) {
         value = static_cast<int16_t>(value + x * 100);
         st.DockedEnemies = static_cast<int16_t>(st.DockedEnemies - x);
         if (x == -1)
-            st.EnemyBase[5] = std::max<int32_t>(0, st.EnemyBase[5] - static_cast<int32_t>(Int(1000 * g.rng.Next() + 1001)));
+            st.EnemyBase[5] =
+                std::max<int32_t>(0, st.EnemyBase[5] - static_cast<int32_t>(Int(1000 * g.rng.Next() + 1001)));
     }
     if (st.DockedEnemies < 0 || EnemiesOf(value) > 9) {
         value = static_cast<int16_t>(value - 100);
@@ -116,7 +119,7 @@ int CloakedLeave(Game& g, int count) {
         }
         st.QuadCloaked[slot][1] = st.QuadCloaked[slot][2] = 0;
         st.QuadCloakedStrength[slot] = -1000;
-        g.above.CompactQuadrantLists(g);
+        CompactQuadrantLists(g);
     }
     return left;
 }
@@ -139,7 +142,8 @@ void CloakedArrive(Game& g, int count) {
         st.QuadCloaked[slot][2] = static_cast<int16_t>(col);
         st.QuadCloakedStrength[slot] = 100;
     }
-    PrintOutput(g, count < 2 ? "Cloaked ship detected entering quadrant." : "Cloaked ships detected entering quadrant.");
+    PrintOutput(g,
+                count < 2 ? "Cloaked ship detected entering quadrant." : "Cloaked ships detected entering quadrant.");
     PlaySound(g, "WARNCLOK.WAV");
     RepaintStatusLine(g);
     SRS(g);
@@ -178,7 +182,8 @@ void MoveCloakedGroup(Game& g, int row, int col) {
         const int left = CloakedLeave(g, count);
         st.CloakedShips[toRow][toCol] = static_cast<int16_t>(st.CloakedShips[toRow][toCol] + left);
         if (left <= 0) return;
-        PrintOutput(g, left < 2 ? "Cloaked ship detected leaving quadrant." : "Cloaked ships detected leaving quadrant.");
+        PrintOutput(g,
+                    left < 2 ? "Cloaked ship detected leaving quadrant." : "Cloaked ships detected leaving quadrant.");
         SRS(g);
     } else if (toShip) {
         CloakedArrive(g, count);

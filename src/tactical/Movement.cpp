@@ -4,29 +4,35 @@
 
 #include "core/Errors.h"
 #include "core/Messages.h"
-#include "core/Queries.h"
 #include "core/Mission.h"
 #include "core/Panel.h"
+#include "core/Queries.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/Displays.h"
+#include "displays/NumberText.h"
 #include "planets/SolarControl.h"
-#include "systems/Displays.h"
-#include "systems/NumberText.h"
 #include "systems/PassTime.h"
 #include "systems/Shields.h"
 #include "tactical/Docking.h"
+#include "tactical/LongRangeScan.h"
 #include "tactical/NavigationModel.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
 #include "tactical/StarbaseEvents.h"
-#include "tactical/LongRangeScan.h"
 
 namespace qv {
 namespace {
 
-int Sgn(long long v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-int GalaxyRow(const GameState& st) { return (st.QuadRow - 1) * 8 + st.SectorRow; }
-int GalaxyCol(const GameState& st) { return (st.QuadCol - 1) * 8 + st.SectorCol; }
+int Sgn(long long v) {
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+int GalaxyRow(const GameState& st) {
+    return (st.QuadRow - 1) * 8 + st.SectorRow;
+}
+int GalaxyCol(const GameState& st) {
+    return (st.QuadCol - 1) * 8 + st.SectorCol;
+}
 
 struct Position {
     int quadRow, quadCol, sectorRow, sectorCol;
@@ -87,7 +93,9 @@ void WrapIntoQuadrant(int16_t& quadrant, int16_t& sector) {
     }
 }
 
-bool MayStandOn(int code) { return code == kEmpty || code == kShip || code == kStarSystem; }
+bool MayStandOn(int code) {
+    return code == kEmpty || code == kShip || code == kStarSystem;
+}
 
 // One sector at a time back along the line the ship came, until it stands on empty
 // space, its own mark or a star system. A step over a quadrant edge takes the ship
@@ -205,7 +213,7 @@ bool WelcomeOrDock(Game& g, const Position& start) {
     if (text.empty()) {
         // A crippled enemy starbase has nothing to say; a starbase under attack is
         // too busy calling for help.
-        g.above.EndOfTurn(g);
+        EndTheTurn(g);
         return false;
     }
     LogAndShow(g, kMsgStarbaseWelcome, text);
@@ -228,7 +236,8 @@ void MoveShip(Game& g, int quadRow, int quadCol, int sectorRow, int sectorCol) {
             step = "Init";
             const Position start{st.QuadRow, st.QuadCol, st.SectorRow, st.SectorCol};
             if (g.views.scan.TractorTimerRunning) {
-                MessageBox(g, kMsgAlways, "The " + st.AssimilatorName + " tractor beam prevents your ship from moving.");
+                MessageBox(g, kMsgAlways,
+                           "The " + st.AssimilatorName + " tractor beam prevents your ship from moving.");
             } else {
                 st.QuadRow = static_cast<int16_t>(quadRow);
                 st.QuadCol = static_cast<int16_t>(quadCol);
@@ -253,8 +262,8 @@ void MoveShip(Game& g, int quadRow, int quadCol, int sectorRow, int sectorCol) {
             if (st.NeedTactical) MakeTactical(g);
             step = "PlaceShip";
             if (BackOff(g, start))
-                PrintOutput(g, "Engine shutdown at" + Str(st.SectorRow) + " ," + Str(st.SectorCol) +
-                                   " due to bad navigation.");
+                PrintOutput(
+                    g, "Engine shutdown at" + Str(st.SectorRow) + " ," + Str(st.SectorCol) + " due to bad navigation.");
             PrintArrival(g);
             if (!AtLastAttackQuadrant(st) || st.Docked) {
                 step = "Shields";
@@ -276,7 +285,7 @@ void MoveShip(Game& g, int quadRow, int quadCol, int sectorRow, int sectorCol) {
                 step = "Welcome/Dock";
                 if (!WelcomeOrDock(g, start)) return;
             }
-            g.above.EndOfTurn(g);
+            EndTheTurn(g);
         },
         "Init");
 }
@@ -334,7 +343,7 @@ NavResult NavigateAccept(Game& g, const std::string& courseText, const std::stri
     RepaintStarbaseReport(g);  // its "ATTACK" follows the ship into the enemy starbase's quadrant
     RepaintCommandButtons(g);
     g.ui.RedrawGalaxy();
-    g.above.EndOfTurn(g);
+    EndTheTurn(g);
     return NavResult::Moved;
 }
 

@@ -5,31 +5,51 @@
 
 #include "core/Panel.h"
 #include "core/Text.h"
-#include "systems/NumberText.h"
+#include "displays/NumberText.h"
 
 namespace qv {
 
-float MaxWarp(const GameState& st) { return SystemDamaged(st, 1) ? 0.5f : 8.0f; }
+float MaxWarp(const GameState& st) {
+    return SystemDamaged(st, 1) ? 0.5f : 8.0f;
+}
 
-int WarpScrollMaximum(float maxWarp) { return static_cast<int>(RoundEvenInt(maxWarp * 10.0)); }
+int WarpScrollMaximum(float maxWarp) {
+    return static_cast<int>(RoundEvenInt(maxWarp * 10.0));
+}
 
-std::string CourseTextAt(int v) { return Fixed(v / 10.0, 1); }
+std::string CourseTextAt(int v) {
+    return Fixed(v / 10.0, 1);
+}
 
-double CourseGaugeAt(int v) { return v <= 50 ? 50 - (v - 10) / 0.8 : 100 - (v - 50) / 0.8; }
+double CourseGaugeAt(int v) {
+    return v <= 50 ? 50 - (v - 10) / 0.8 : 100 - (v - 50) / 0.8;
+}
 
-double CourseGaugeFor(float course) { return CourseGaugeAt(static_cast<int>(RoundEvenInt(course * 10.0))); }
+double CourseGaugeFor(float course) {
+    return CourseGaugeAt(static_cast<int>(RoundEvenInt(course * 10.0)));
+}
 
-std::string WarpTextAt(int v, int maximum) { return Fixed((maximum - v) / 10.0, 1); }
+std::string WarpTextAt(int v, int maximum) {
+    return Fixed((maximum - v) / 10.0, 1);
+}
 
-double WarpFillAt(int v, int maximum) { return (maximum - v) / 0.8; }
+double WarpFillAt(int v, int maximum) {
+    return (maximum - v) / 0.8;
+}
 
-float WarpDistance(float warp) { return warp * 8.0f; }
+float WarpDistance(float warp) {
+    return warp * 8.0f;
+}
 
 // The reserve is a whole number and the cost is taken as Int(Energy - 10 - d), so a
 // fraction of a sector costs a whole unit.
-int32_t MoveEnergyCost(float warp) { return static_cast<int32_t>(-Int(-10.0 - WarpDistance(warp))); }
+int32_t MoveEnergyCost(float warp) {
+    return static_cast<int32_t>(-Int(-10.0 - WarpDistance(warp)));
+}
 
-float MoveDays(float warp) { return static_cast<float>(0.04 * WarpDistance(warp)); }
+float MoveDays(float warp) {
+    return static_cast<float>(0.04 * WarpDistance(warp));
+}
 
 // Worked in single precision like the rest of the course arithmetic, so that
 // course 3 gives no sideways drift and course 2 at warp 1 gives 6 and 6.

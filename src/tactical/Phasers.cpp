@@ -9,7 +9,7 @@
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "core/Windows.h"
-#include "systems/Displays.h"
+#include "displays/Displays.h"
 #include "systems/PassTime.h"
 #include "systems/Shields.h"
 #include "tactical/AssimilatorHits.h"
@@ -319,7 +319,7 @@ void FirePhasers(Game& g) {
         step = "PassTime";
         PassTime(g, 0.2f);
         AutoShields(g, 0);
-        g.above.EndOfTurn(g);
+        EndTheTurn(g);
     });
 }
 

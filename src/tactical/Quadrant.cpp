@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Errors.h"
+#include "core/Queries.h"
 
 namespace qv {
 namespace {
@@ -38,7 +39,9 @@ void SplitGalaxyValue(GameState& st) {
     st.QuadStars = static_cast<int16_t>(v - (v / 100) * 100 - st.QuadStarbase * 10);
 }
 
-bool StarbaseSlotValid(const GameState& st) { return st.QuadStarbase >= 1 && st.QuadStarbase <= 3; }
+bool StarbaseSlotValid(const GameState& st) {
+    return st.QuadStarbase >= 1 && st.QuadStarbase <= 3;
+}
 
 }  // namespace
 
@@ -76,14 +79,16 @@ void MakeTactical(Game& g) {
             st.QuadCloakedStrength[s] = 100;
             RandomSector(g, st.QuadCloaked[s][1], st.QuadCloaked[s][2]);
         }
-        if (StarbaseSlotValid(st)) RandomSector(g, st.StarbaseSectors[st.QuadStarbase][1], st.StarbaseSectors[st.QuadStarbase][2]);
+        if (StarbaseSlotValid(st))
+            RandomSector(g, st.StarbaseSectors[st.QuadStarbase][1], st.StarbaseSectors[st.QuadStarbase][2]);
 
         for (int r = 1; r <= 8; ++r)
             for (int c = 1; c <= 8; ++c) st.SectorMap[r][c] = kEmpty;
         if (OnMap(st.SectorRow, st.SectorCol)) st.SectorMap[st.SectorRow][st.SectorCol] = kShip;
         for (int k = 1; k <= std::min<int>(st.QuadStars, 4); ++k) {
             const SolarSystem& sys = st.SolarSystems[k][st.QuadRow][st.QuadCol];
-            if (sys.SectorRow >= 1 && OnMap(sys.SectorRow, sys.SectorCol)) st.SectorMap[sys.SectorRow][sys.SectorCol] = kStarSystem;
+            if (sys.SectorRow >= 1 && OnMap(sys.SectorRow, sys.SectorCol))
+                st.SectorMap[sys.SectorRow][sys.SectorCol] = kStarSystem;
         }
         if (StarbaseSlotValid(st) && st.StarbaseSectors[st.QuadStarbase][1] >= 1) {
             auto& base = st.StarbaseSectors[st.QuadStarbase];
@@ -110,6 +115,28 @@ void MakeTactical(Game& g) {
         }
     });
     st.NeedTactical = kFalse;
+}
+
+void CompactQuadrantLists(Game& g) {
+    GameState& st = g.st;
+    for (int i = 2; i <= 10; ++i)
+        if (st.QuadEnemies[i - 1][1] == 0 && st.QuadEnemies[i][1] > 0) {
+            SwapValues(st.QuadEnemies[i - 1][1], st.QuadEnemies[i][1]);
+            SwapValues(st.QuadEnemies[i - 1][2], st.QuadEnemies[i][2]);
+            SwapValues(st.QuadEnemyStrength[i - 1], st.QuadEnemyStrength[i]);
+            SwapValues(st.QuadEnemyCaptured[i - 1], st.QuadEnemyCaptured[i]);
+        }
+    while (st.QuadEnemyCount > 0 && st.QuadEnemies[st.QuadEnemyCount][1] == 0) --st.QuadEnemyCount;
+    for (int i = 2; i <= 5; ++i)
+        if (st.QuadCloaked[i - 1][1] == 0 && st.QuadCloaked[i][1] > 0) {
+            SwapValues(st.QuadCloaked[i - 1][1], st.QuadCloaked[i][1]);
+            SwapValues(st.QuadCloaked[i - 1][2], st.QuadCloaked[i][2]);
+            SwapValues(st.QuadCloakedStrength[i - 1], st.QuadCloakedStrength[i]);
+        }
+    if (st.QuadRow >= 1 && st.QuadRow <= 8 && st.QuadCol >= 1 && st.QuadCol <= 8) {
+        int16_t& n = st.CloakedShips[st.QuadRow][st.QuadCol];
+        while (n > 0 && n <= 5 && st.QuadCloaked[n][1] == 0) --n;
+    }
 }
 
 }  // namespace qv

@@ -11,11 +11,15 @@ namespace qv {
 void MakeTactical(Game& g);
 
 // Whether the enemy starbase / the assimilating vessel stands in the ship's quadrant.
+// Closes the gaps in the enemy and cloaked lists of the ship's quadrant, one pass.
+void CompactQuadrantLists(Game& g);
 bool EnemyBaseHere(const GameState& st);
 bool AssimilatorHere(const GameState& st);
 // The cloaked ships of the ship's quadrant that the five-slot list can hold.
 int CloakedHere(const GameState& st);
 // A sector inside the quadrant (both 1..8).
-inline bool OnMap(int row, int col) { return row >= 1 && row <= 8 && col >= 1 && col <= 8; }
+inline bool OnMap(int row, int col) {
+    return row >= 1 && row <= 8 && col >= 1 && col <= 8;
+}
 
 }  // namespace qv

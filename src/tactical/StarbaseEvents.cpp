@@ -9,8 +9,8 @@
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/Displays.h"
 #include "systems/BattleOdds.h"
-#include "systems/Displays.h"
 #include "systems/PassTime.h"
 #include "systems/Shields.h"
 #include "tactical/Quadrant.h"
@@ -21,9 +21,13 @@
 namespace qv {
 namespace {
 
-std::string S(long long n) { return Str(n); }
+std::string S(long long n) {
+    return Str(n);
+}
 
-bool MessageOn(const Game& g, int number) { return g.st.MessageFlags[number] != -1; }
+bool MessageOn(const Game& g, int number) {
+    return g.st.MessageFlags[number] != -1;
+}
 
 using Lines = std::vector<std::string>;
 
@@ -58,9 +62,13 @@ void FleetCommandNews(Game& g, const Lines& lines, const std::string& boxText) {
     if (MessageOn(g, kMsgMoreTime)) MessageBox(g, kMsgMoreTime, boxText);
 }
 
-int16_t& QuadrantValue(GameState& st) { return st.Galaxy[st.QuadRow][st.QuadCol]; }
+int16_t& QuadrantValue(GameState& st) {
+    return st.Galaxy[st.QuadRow][st.QuadCol];
+}
 
-bool EnemyBaseExists(const GameState& st) { return st.EnemyBase[5] >= 0; }
+bool EnemyBaseExists(const GameState& st) {
+    return st.EnemyBase[5] >= 0;
+}
 
 // Extra days from the fleet command: the elapsed time runs backwards.
 void AllowMoreTime(Game& g) {
@@ -141,7 +149,9 @@ void Captured(Game& g) {
     g.ui.RedrawGalaxy();
 }
 
-std::string QuadrantText(int row, int col) { return "in quadrant" + S(row) + " ," + S(col) + " :"; }
+std::string QuadrantText(int row, int col) {
+    return "in quadrant" + S(row) + " ," + S(col) + " :";
+}
 
 }  // namespace
 
@@ -213,7 +223,8 @@ void ShowStarbaseInfo(Game& g) {
         std::string& line = g.views.info.StarbaseLine;
         if (st.QuadStarbase >= 1 && st.QuadStarbase <= 3 && st.StarbaseMaxEnergy != 0)
             line = "Starbase at" +
-                   S(RoundEvenInt(static_cast<double>(st.StarbaseTable[st.QuadStarbase][3]) / st.StarbaseMaxEnergy * 100)) +
+                   S(RoundEvenInt(static_cast<double>(st.StarbaseTable[st.QuadStarbase][3]) / st.StarbaseMaxEnergy *
+                                  100)) +
                    "%";
         else if (EnemyBaseHere(st) && st.EnemyBaseMaxStrength != 0)
             line = "Starbase at" +

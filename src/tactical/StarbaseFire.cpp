@@ -1,13 +1,15 @@
 // "Firing": the starbases of the ship's quadrant shoot. A friendly starbase fires
 // at the nearest fighting enemy while it has energy to spare; the enemy starbase
 // fires at the ship, and once captured it fires at the enemies instead.
+#include "tactical/StarbaseFire.h"
+
 #include "core/Errors.h"
 #include "core/Messages.h"
 #include "core/Queries.h"
 #include "core/Sound.h"
 #include "core/Text.h"
+#include "displays/Displays.h"
 #include "systems/Damage.h"
-#include "systems/Displays.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/EnemyMoves.h"
 #include "tactical/EnemyRemoval.h"

@@ -10,8 +10,8 @@
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/Displays.h"
 #include "systems/Damage.h"
-#include "systems/Displays.h"
 #include "systems/PassTime.h"
 #include "systems/Shields.h"
 #include "tactical/AssimilatorHits.h"
@@ -412,7 +412,7 @@ void FireTorpedoes(Game& g) {
         step = "PassTime";
         PassTime(g, 0.2f);
         AutoShields(g, 0);
-        g.above.EndOfTurn(g);
+        EndTheTurn(g);
     });
 }
 

@@ -7,12 +7,13 @@
 #include "core/Queries.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/Displays.h"
+#include "displays/Reports.h"
 #include "mission/Evaluation.h"
 #include "mission/Rating.h"
-#include "systems/Displays.h"
-#include "systems/Reports.h"
 #include "systems/Shields.h"
 #include "tactical/EnemyFire.h"
+#include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
 #include "tactical/StarbaseEvents.h"
 #include "turn/Commands.h"
@@ -20,7 +21,9 @@
 namespace qv {
 namespace {
 
-int32_t AssimilatorFullStrength(const GameState& st) { return st.AssimilatorsDestroyed * 200000 + 1000000; }
+int32_t AssimilatorFullStrength(const GameState& st) {
+    return st.AssimilatorsDestroyed * 200000 + 1000000;
+}
 
 // Now and then the galaxy's technology moves on; the news waits while a solar
 // system window is open.
@@ -66,7 +69,8 @@ void AssimilatorTurn(Game& g) {
     }
     if (st.AssimilatorCountdown == -1 && st.AssimilatorComing) {
         const int32_t full = AssimilatorFullStrength(st);
-        st.AssimilatorGain = static_cast<int32_t>(RoundEven(static_cast<double>(st.AssimilatorStrength) * 15000 / full));
+        st.AssimilatorGain =
+            static_cast<int32_t>(RoundEven(static_cast<double>(st.AssimilatorStrength) * 15000 / full));
         st.AssimilatorStrength = std::min(full, st.AssimilatorStrength + st.AssimilatorGain);
     }
 }
@@ -85,8 +89,7 @@ void Recount(Game& g) {
         st.KillTarget = st.EnemyTotal;
         st.EnemiesLeft = static_cast<int16_t>(enemies);
     } else {
-        if (enemies != st.EnemyTotal)
-            st.EnemyTotal = static_cast<int16_t>(st.EnemyTotal + enemies - st.LastEnemyTotal);
+        if (enemies != st.EnemyTotal) st.EnemyTotal = static_cast<int16_t>(st.EnemyTotal + enemies - st.LastEnemyTotal);
         st.LastEnemyTotal = static_cast<int16_t>(enemies);
     }
     st.SystemCount = static_cast<int16_t>(systems);
@@ -112,7 +115,9 @@ bool MissionWon(const GameState& st) {
     }
 }
 
-bool OutOfTime(const GameState& st) { return st.MissionType != kPractice && st.DaysLeft + st.BonusDays <= 0; }
+bool OutOfTime(const GameState& st) {
+    return st.MissionType != kPractice && st.DaysLeft + st.BonusDays <= 0;
+}
 
 // Out of energy: the shields cannot cover the deficit, or cannot be drawn on at all.
 bool OutOfEnergy(const GameState& st) {
@@ -137,8 +142,8 @@ bool FoesInTheQuadrant(const GameState& st) {
 bool StrandedShipChoice(Game& g) {
     GameState& st = g.st;
     const std::string& nl = kNewLine;
-    const std::string opening = g.tables.SystemNames[1] + " are destroyed." + nl + nl + "You must decide what to do.  You" +
-                                nl + "may either";
+    const std::string opening =
+        g.tables.SystemNames[1] + " are destroyed." + nl + nl + "You must decide what to do.  You" + nl + "may either";
     if (FoesInTheQuadrant(st)) {
         const std::string& e = st.EnemyName;
         const int answer = MessageQuery(g, kMsgAlways,
@@ -149,11 +154,11 @@ bool StrandedShipChoice(Game& g) {
         if (answer == kOK) RunCommand(g, Command::DES);
         return !st.GameInProgress;
     }
-    const int answer = MessageQuery(g, kMsgAlways,
-                                    opening + " Abort your mission and return to the" + nl +
-                                        "menu, Retry your mission by waiting" + nl +
-                                        "for a starbase to send a shuttle, or Ignore" + nl + "this message.",
-                                    kButtonsAbortRetryIgnore);
+    const int answer =
+        MessageQuery(g, kMsgAlways,
+                     opening + " Abort your mission and return to the" + nl + "menu, Retry your mission by waiting" +
+                         nl + "for a starbase to send a shuttle, or Ignore" + nl + "this message.",
+                     kButtonsAbortRetryIgnore);
     if (answer == kAbort) {
         StrandedShip(g);
         EndMission(g);
@@ -163,10 +168,11 @@ bool StrandedShipChoice(Game& g) {
         PrintOutput(g, "Sending distress call . . .");
         MessageBox(g, kMsgAlways,
                    "THIS IS THE USS CORSAVEL." + nl + "OUR SHIP WAS STRANDED IN QUADRANT " +
-                       Trim(static_cast<long long>(st.QuadRow)) + "," + Trim(static_cast<long long>(st.QuadCol)) +
-                       "." + nl + "PLEASE DISPATCH A SHUTTLE IMMIEDIATELY.");
+                       Trim(static_cast<long long>(st.QuadRow)) + "," + Trim(static_cast<long long>(st.QuadCol)) + "." +
+                       nl + "PLEASE DISPATCH A SHUTTLE IMMIEDIATELY.");
         if (AnyFriendlyBaseCanAnswer(st))
-            MessageBox(g, kMsgAlways, "Message from starbase:" + nl + nl + "Shuttle's ETA exeeds your life support capacity.");
+            MessageBox(g, kMsgAlways,
+                       "Message from starbase:" + nl + nl + "Shuttle's ETA exeeds your life support capacity.");
         else
             MessageBox(g, kMsgAlways, "There is no reply.");
     }
@@ -208,28 +214,6 @@ void TurnOver(Game& g) {
 }
 
 }  // namespace
-
-void CompactQuadrantLists(Game& g) {
-    GameState& st = g.st;
-    for (int i = 2; i <= 10; ++i)
-        if (st.QuadEnemies[i - 1][1] == 0 && st.QuadEnemies[i][1] > 0) {
-            SwapValues(st.QuadEnemies[i - 1][1], st.QuadEnemies[i][1]);
-            SwapValues(st.QuadEnemies[i - 1][2], st.QuadEnemies[i][2]);
-            SwapValues(st.QuadEnemyStrength[i - 1], st.QuadEnemyStrength[i]);
-            SwapValues(st.QuadEnemyCaptured[i - 1], st.QuadEnemyCaptured[i]);
-        }
-    while (st.QuadEnemyCount > 0 && st.QuadEnemies[st.QuadEnemyCount][1] == 0) --st.QuadEnemyCount;
-    for (int i = 2; i <= 5; ++i)
-        if (st.QuadCloaked[i - 1][1] == 0 && st.QuadCloaked[i][1] > 0) {
-            SwapValues(st.QuadCloaked[i - 1][1], st.QuadCloaked[i][1]);
-            SwapValues(st.QuadCloaked[i - 1][2], st.QuadCloaked[i][2]);
-            SwapValues(st.QuadCloakedStrength[i - 1], st.QuadCloakedStrength[i]);
-        }
-    if (st.QuadRow >= 1 && st.QuadRow <= 8 && st.QuadCol >= 1 && st.QuadCol <= 8) {
-        int16_t& n = st.CloakedShips[st.QuadRow][st.QuadCol];
-        while (n > 0 && n <= 5 && st.QuadCloaked[n][1] == 0) --n;
-    }
-}
 
 void EndOfTurn(Game& g) {
     GameState& st = g.st;

@@ -9,7 +9,5 @@
 namespace qv {
 
 void EndOfTurn(Game& g);
-// Closes the gaps in the enemy and cloaked lists of the ship's quadrant, one pass.
-void CompactQuadrantLists(Game& g);
 
 }  // namespace qv

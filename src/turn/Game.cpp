@@ -3,8 +3,6 @@
 #include "core/Game.h"
 
 #include "mission/Evaluation.h"
-#include "mission/NewMission.h"
-#include "planets/SolarSetup.h"
 #include "tactical/ScanCycle.h"
 #include "tactical/StarbaseEvents.h"
 #include "turn/EndOfTurn.h"
@@ -15,9 +13,6 @@ Game::Game(Shell& shell, uint32_t seed) : rng(seed), ui(shell) {
     above.EndOfTurn = [](Game& g) { EndOfTurn(g); };
     above.ScanCycle = [](Game& g) { SRS(g); };
     above.EndMission = [](Game& g) { EndMissionWithReport(g); };
-    above.FitOutShip = [](Game& g) { FitOutShip(g); };
-    above.PlaceSolarSystems = [](Game& g) { SetupSolarSystems(g); };
-    above.CompactQuadrantLists = [](Game& g) { CompactQuadrantLists(g); };
     above.CheckEnemyBase = [](Game& g) { CheckEnemyBase(g); };
 }
 

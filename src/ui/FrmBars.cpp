@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "systems/Gauges.h"
+#include "displays/Gauges.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {

@@ -1,7 +1,7 @@
 #include "ui/FrmBaseReport.h"
 
 #include "core/Windows.h"
-#include "systems/Reports.h"
+#include "displays/Reports.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {

@@ -10,19 +10,19 @@
 #include "core/Sound.h"
 #include "core/Startup.h"
 #include "core/Windows.h"
-#include "persist/SavedGames.h"
-#include "systems/SystemButtons.h"
+#include "displays/SystemButtons.h"
+#include "savegame/SavedGames.h"
+#include "turn/Commands.h"
+#include "turn/EndOfTurn.h"
 #include "ui/FrmBackground.h"
 #include "ui/QtShell.h"
 #include "ui/Twips.h"
-#include "turn/EndOfTurn.h"
-#include "turn/Commands.h"
 
 namespace qv::ui {
 namespace {
 
-constexpr Command kTallOrder[] = {Command::NAV, Command::SRS, Command::LRS, Command::PHA,     Command::TOR,
-                                  Command::SHE, Command::DAM, Command::COM, Command::PRO,     Command::HYP,
+constexpr Command kTallOrder[] = {Command::NAV, Command::SRS,  Command::LRS,     Command::PHA,  Command::TOR,
+                                  Command::SHE, Command::DAM,  Command::COM,     Command::PRO,  Command::HYP,
                                   Command::DES, Command::Menu, Command::Options, Command::Quit, Command::Help};
 
 int ButtonWidth(Command c) {

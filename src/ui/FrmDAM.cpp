@@ -3,9 +3,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include "core/Windows.h"
 #include "core/Text.h"
-#include "systems/NumberText.h"
+#include "core/Windows.h"
+#include "displays/NumberText.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -71,7 +71,9 @@ void FrmDAM::Prepare(const EnergyTransfer& t) {
     vsbPower->setValue(TransferScrollValue(transfer_, amount ? static_cast<int32_t>(RoundEvenInt(*amount)) : 0));
 }
 
-void FrmDAM::ShowAmount(int32_t amount) { txtPower->setText(QString::fromStdString(Trim(static_cast<long long>(amount)))); }
+void FrmDAM::ShowAmount(int32_t amount) {
+    txtPower->setText(QString::fromStdString(Trim(static_cast<long long>(amount))));
+}
 
 // An amount the rules turn down (no number, or more than may be moved) changes
 // nothing: the window comes back with the bar's amount.

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "core/Windows.h"
-#include "systems/GalacticRecord.h"
+#include "displays/GalacticRecord.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {

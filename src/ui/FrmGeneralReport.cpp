@@ -3,7 +3,7 @@
 #include <QEvent>
 
 #include "core/Windows.h"
-#include "systems/Reports.h"
+#include "displays/Reports.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {

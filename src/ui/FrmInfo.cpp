@@ -6,7 +6,7 @@
 
 #include "core/Panel.h"
 #include "core/Windows.h"
-#include "systems/InfoStrip.h"
+#include "displays/InfoStrip.h"
 #include "turn/Commands.h"
 #include "ui/Twips.h"
 

@@ -10,7 +10,7 @@
 #include "mission/BonusLevel.h"
 #include "mission/DebugMode.h"
 #include "mission/MenuRules.h"
-#include "mission/SaveMenu.h"
+#include "savegame/SaveMenu.h"
 #include "ui/MissionControls.h"
 #include "ui/Twips.h"
 
@@ -202,7 +202,9 @@ void FrmMenu::NewOrClose() {
     ShowMenuState();
 }
 
-void FrmMenu::Exit() { ExitPressed(g_); }
+void FrmMenu::Exit() {
+    ExitPressed(g_);
+}
 
 // Puts the controls where the rules say they stand.
 void FrmMenu::ShowMenuState() {

@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "core/Windows.h"
 #include "core/Text.h"
-#include "systems/NumberText.h"
+#include "core/Windows.h"
+#include "displays/NumberText.h"
 #include "systems/Shields.h"
 #include "ui/Twips.h"
 
@@ -113,7 +113,9 @@ void FrmSHE::ShowLevel() {
     lblDragLine->move(lblDragLine->x(), Tw(ShieldDragLineTop(g_.st, *level, kBarHeight)));
 }
 
-bool FrmSHE::LineOverBar(const QPoint& inBar) const { return pnlShieldBar->rect().contains(inBar); }
+bool FrmSHE::LineOverBar(const QPoint& inBar) const {
+    return pnlShieldBar->rect().contains(inBar);
+}
 
 // The line follows the pointer while it is dragged; the bar darkens while the
 // pointer is over it, and a drop on the bar chooses the level at that height.

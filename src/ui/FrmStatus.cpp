@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/Windows.h"
-#include "systems/StatusPanel.h"
+#include "displays/StatusPanel.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {

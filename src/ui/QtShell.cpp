@@ -3,23 +3,23 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QInputDialog>
-#include <QStandardPaths>
-#include <QUrl>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/Game.h"
 #include "core/Windows.h"
-#include "persist/SaveGame.h"
 #include "persist/UserFolders.h"
+#include "savegame/SaveGame.h"
 #include "ui/FrmGetNumber.h"
 #include "ui/FrmOutput.h"
-#include "ui/FrmRespond.h"
 #include "ui/FrmQuiet.h"
+#include "ui/FrmRespond.h"
 #include "ui/FrmShowMessage.h"
 #include "ui/ModalRunner.h"
 #include "ui/PlaceholderWindow.h"
@@ -31,7 +31,9 @@
 namespace qv::ui {
 
 QtShell::QtShell() : sound_(std::make_unique<SoundPlayer>()) {}
-QtShell::~QtShell() { DestroyWindows(); }
+QtShell::~QtShell() {
+    DestroyWindows();
+}
 
 void QtShell::Attach(Game& g, FrmOutput* output, FrmQuiet* quiet, FrmShowMessage* wait) {
     g_ = &g;
@@ -75,7 +77,9 @@ int QtShell::ShowMessage(int, const std::string& text, int buttons, bool systemB
     return answer;
 }
 
-void QtShell::PlayWave(const std::string& path) { sound_->Play(QString::fromStdString(path)); }
+void QtShell::PlayWave(const std::string& path) {
+    sound_->Play(QString::fromStdString(path));
+}
 
 void QtShell::EndProgram() {
     std::fflush(nullptr);
@@ -101,7 +105,9 @@ void QtShell::RepaintWindow(int id) {
     if (id == frmSRS) Pause(kScanRepaintMs);
 }
 
-void QtShell::RedrawGalaxy() { RepaintWindow(frmGalaxy); }
+void QtShell::RedrawGalaxy() {
+    RepaintWindow(frmGalaxy);
+}
 
 void QtShell::Pause(int ms) {
     if (g_ && g_->st.FastMode) ms = 0;
@@ -192,7 +198,9 @@ int QtShell::ShowWaitMessage(bool show, const std::string& text) {
 namespace qv::ui {
 
 // The panel shows the message from its model.
-void QtShell::PlanetMessage(const std::string&, const std::string&) { RepaintWindow(frmSSControl); }
+void QtShell::PlanetMessage(const std::string&, const std::string&) {
+    RepaintWindow(frmSSControl);
+}
 
 int QtShell::ChooseResponse(const std::vector<std::string>& options) {
     QWidget* panel = Window(frmSSControl);
@@ -217,9 +225,9 @@ double QtShell::EnterNumber(const NumberRequest& r) {
 
 bool QtShell::AskText(const std::string& title, const std::string& prompt, std::string& answer) {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
-                                               QString::fromStdString(prompt), QLineEdit::Normal,
-                                               QString::fromStdString(answer), &ok);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                              QString::fromStdString(prompt), QLineEdit::Normal, QString::fromStdString(answer), &ok);
     if (!ok) return false;
     answer = text.toStdString();
     return true;

@@ -10,15 +10,15 @@
 #include "core/Game.h"
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
-#include "views/MissionScreens.h"
 #include "persist/Names.h"
-#include "persist/SavedGames.h"
+#include "savegame/SavedGames.h"
 #include "ui/FrmCommands.h"
 #include "ui/FrmDifficulty.h"
 #include "ui/FrmMenu.h"
 #include "ui/QtShell.h"
 #include "ui/SoundPlayer.h"
 #include "ui/WindowSet.h"
+#include "views/MissionScreens.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "FuzzGame.h"
-#include "persist/LoadGame.h"
 #include "persist/Scramble.h"
-#include "persist/StateText.h"
+#include "savegame/LoadGame.h"
+#include "savegame/StateText.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "FuzzGame.h"
 #include "persist/Scramble.h"
-#include "persist/StateText.h"
+#include "savegame/StateText.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
         qv::fuzz::StartMission(g, type, 2 + type * 2);
         for (int version : {11, 10, 0}) {
             const std::string text = qv::WriteStateText(g, version);
-            const std::string name = std::string(argv[1]) + "/type" + std::to_string(type) + "-v" +
-                                     std::to_string(version) + ".QVW";
+            const std::string name =
+                std::string(argv[1]) + "/type" + std::to_string(type) + "-v" + std::to_string(version) + ".QVW";
             std::ofstream out(name, std::ios::binary | std::ios::trunc);
             out << (version == 0 ? text : qv::Scramble(text));
             if (!out) {

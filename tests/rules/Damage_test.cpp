@@ -1,14 +1,14 @@
 #include "systems/Damage.h"
 
-#include <ostream>
 #include <cmath>
+#include <ostream>
 
 #include "core/Messages.h"
 #include "core/Random.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/SystemButtons.h"
 #include "support/ShipFixture.h"
-#include "systems/SystemButtons.h"
 
 namespace qv::test {
 namespace {
@@ -112,8 +112,9 @@ struct Hit {
     int hits;  // system hits for certain; -1 when chance decides
 };
 // Names the case in test listings.
-void PrintTo(const Hit& c, std::ostream* os) { *os << "shields " << c.shields << " hit " << c.hit; }
-
+void PrintTo(const Hit& c, std::ostream* os) {
+    *os << "shields " << c.shields << " hit " << c.hit;
+}
 
 class TakeHitTest : public DamageTest, public ::testing::WithParamInterface<Hit> {};
 
@@ -236,8 +237,11 @@ TEST_F(DamageTest, ReportRowsFollowTheDamage) {
         int s;
         bool visible, raised;
         const char* text;
-    } want[] = {{1, true, true, "1.5 days"}, {2, true, false, "0"}, {3, true, true, ".37 days"},
-                {5, false, true, "7.2 days"}, {7, true, false, "0"}};
+    } want[] = {{1, true, true, "1.5 days"},
+                {2, true, false, "0"},
+                {3, true, true, ".37 days"},
+                {5, false, true, "7.2 days"},
+                {7, true, false, "0"}};
     for (const auto& w : want) {
         EXPECT_EQ(rows[w.s].visible, w.visible) << w.s;
         EXPECT_EQ(rows[w.s].raised, w.raised) << w.s;
@@ -260,8 +264,9 @@ struct Look {
     int colour;
 };
 // Names the case in test listings.
-void PrintTo(const Look& c, std::ostream* os) { *os << CommandCaption(c.c) << " system " << c.system; }
-
+void PrintTo(const Look& c, std::ostream* os) {
+    *os << CommandCaption(c.c) << " system " << c.system;
+}
 
 class ButtonLookTest : public DamageTest, public ::testing::WithParamInterface<Look> {};
 
@@ -280,10 +285,11 @@ TEST_P(ButtonLookTest, DamagedSystemColoursItsButtonAndDestroyedHidesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonLookTest,
-                         ::testing::Values(Look{Command::NAV, 1, 4}, Look{Command::SRS, 2, 4}, Look{Command::LRS, 3, 12},
-                                           Look{Command::PHA, 4, 12}, Look{Command::TOR, 5, 12},
-                                           Look{Command::PRO, 5, 12}, Look{Command::SHE, 6, 12},
-                                           Look{Command::DAM, 7, 4}, Look{Command::COM, 8, 12}));
+                         ::testing::Values(Look{Command::NAV, 1, 4}, Look{Command::SRS, 2, 4},
+                                           Look{Command::LRS, 3, 12}, Look{Command::PHA, 4, 12},
+                                           Look{Command::TOR, 5, 12}, Look{Command::PRO, 5, 12},
+                                           Look{Command::SHE, 6, 12}, Look{Command::DAM, 7, 4},
+                                           Look{Command::COM, 8, 12}));
 
 TEST_F(DamageTest, ComputerPanelControlsAndTheMinimumLine) {
     EXPECT_TRUE(MinimumShieldsLineVisible(g.st));

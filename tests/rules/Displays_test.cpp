@@ -1,16 +1,16 @@
 // The status lights, the gauges and the galactic record as the player reads them:
 // colours on and off, fills at their bounds, the codes of the enemy starbase, the
 // blink that runs only while it has something to show.
-#include "systems/Displays.h"
+#include "displays/Displays.h"
 
 #include <gtest/gtest.h>
 
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/GalacticRecord.h"
+#include "displays/Gauges.h"
+#include "displays/StatusPanel.h"
 #include "support/ShipFixture.h"
-#include "systems/GalacticRecord.h"
-#include "systems/Gauges.h"
-#include "systems/StatusPanel.h"
 
 namespace qv {
 namespace {

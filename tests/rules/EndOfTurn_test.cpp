@@ -1,10 +1,11 @@
-#include "core/Mission.h"
+#include "turn/EndOfTurn.h"
 
 #include "MissionFixture.h"
 #include "core/Messages.h"
-#include "turn/EndOfTurn.h"
+#include "core/Mission.h"
 #include "core/Random.h"
 #include "core/Text.h"
+#include "tactical/Quadrant.h"
 
 namespace qv::test {
 namespace {

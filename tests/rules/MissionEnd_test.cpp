@@ -9,14 +9,14 @@
 #include "core/Queries.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/StatusPanel.h"
 #include "mission/AfterReport.h"
 #include "mission/Evaluation.h"
 #include "mission/FinalReport.h"
 #include "mission/HighScore.h"
 #include "mission/Rating.h"
-#include "persist/LoadGame.h"
-#include "persist/SaveGame.h"
-#include "systems/StatusPanel.h"
+#include "savegame/LoadGame.h"
+#include "savegame/SaveGame.h"
 #include "turn/EndOfTurn.h"
 #include "turn/ReportTimer.h"
 
@@ -97,14 +97,13 @@ TEST_P(PointsTest, GoalPointsByMissionType) {
     EXPECT_EQ(p.Completed, c.completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Missions, PointsTest,
-    ::testing::Values(PointsCase{"StandardThreeExtraKills", 0, 1, 14, -3, 50, 875, true},
-                      PointsCase{"StandardHalfway", 0, 2, 14, 7, 50, 35, false},
-                      PointsCase{"ClearGalaxy40Of60AtLength2", 1, 2, 60, 20, 60, 60, false},
-                      PointsCase{"ClearGalaxyAllGone", 1, 1, 60, 0, 60, 800, true},
-                      PointsCase{"PracticeHasNoGoal", 3, 1, 60, 0, 60, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Missions, PointsTest,
+                         ::testing::Values(PointsCase{"StandardThreeExtraKills", 0, 1, 14, -3, 50, 875, true},
+                                           PointsCase{"StandardHalfway", 0, 2, 14, 7, 50, 35, false},
+                                           PointsCase{"ClearGalaxy40Of60AtLength2", 1, 2, 60, 20, 60, 60, false},
+                                           PointsCase{"ClearGalaxyAllGone", 1, 1, 60, 0, 60, 800, true},
+                                           PointsCase{"PracticeHasNoGoal", 3, 1, 60, 0, 60, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MissionEndTest, ExploratoryPointsCountContactsInAContactMission) {
     Begin(2, 5, 2);
@@ -207,30 +206,47 @@ TEST_P(FailureTest, TheOutOfTimeMessage) {
     EXPECT_EQ(shell.messages[0].text, text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, FailureTest,
-    ::testing::Values(
-        FailureCase{"StandardPlain", 0, 0, 0,
-                    {"Captain, ", "you could not eliminate 14 Zorakis in 30 days!",
-                     "You have let the Zorakis take over the Tarsenate!!!!!!", "",
-                     "Well, civillian, how do you feel now?"}},
-        FailureCase{"StandardDockedFiveTimes", 0, 5, 20,
-                    {"Captain, ", "you could not eliminate 14 Zorakis in 30 days!",
-                     "You have let the Zorakis take over the Tarsenate!!!!!!", "It might help if you hadn't docked 5 times!",
-                     "", "Well, civillian, how do you feel now?"}},
-        FailureCase{"ClearGalaxyStargazing", 1, 0, 16,
-                    {"Captain, ", "you could not eliminate all the Zorakis in 30 days!",
-                     "You have let the Zorakis take over the Tarsenate!!!!!!",
-                     "It might help if you kept your mind off the stars!", "", "Well, civillian, how do you feel now?"}},
-        FailureCase{"ExploratoryTwoBlanks", 2, 0, 5,
-                    {"Captain, ", "you could not visit  8 systems in 30 days!",
-                     "You have let the Zorakis take over the Tarsenate!!!!!!", "",
-                     "Well, civillian, how do you feel now?"}},
-        FailureCase{"ExploratoryFighting", 2, 0, 2,
-                    {"Captain, ", "you could not visit  8 systems in 30 days!",
-                     "You have let the Zorakis take over the Tarsenate!!!!!!",
-                     "It might help if you kept your mind off the Zoraki!", "", "Well, civillian, how do you feel now?"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Endings, FailureTest,
+                         ::testing::Values(FailureCase{"StandardPlain",
+                                                       0,
+                                                       0,
+                                                       0,
+                                                       {"Captain, ", "you could not eliminate 14 Zorakis in 30 days!",
+                                                        "You have let the Zorakis take over the Tarsenate!!!!!!", "",
+                                                        "Well, civillian, how do you feel now?"}},
+                                           FailureCase{"StandardDockedFiveTimes",
+                                                       0,
+                                                       5,
+                                                       20,
+                                                       {"Captain, ", "you could not eliminate 14 Zorakis in 30 days!",
+                                                        "You have let the Zorakis take over the Tarsenate!!!!!!",
+                                                        "It might help if you hadn't docked 5 times!", "",
+                                                        "Well, civillian, how do you feel now?"}},
+                                           FailureCase{
+                                               "ClearGalaxyStargazing",
+                                               1,
+                                               0,
+                                               16,
+                                               {"Captain, ", "you could not eliminate all the Zorakis in 30 days!",
+                                                "You have let the Zorakis take over the Tarsenate!!!!!!",
+                                                "It might help if you kept your mind off the stars!", "",
+                                                "Well, civillian, how do you feel now?"}},
+                                           FailureCase{"ExploratoryTwoBlanks",
+                                                       2,
+                                                       0,
+                                                       5,
+                                                       {"Captain, ", "you could not visit  8 systems in 30 days!",
+                                                        "You have let the Zorakis take over the Tarsenate!!!!!!", "",
+                                                        "Well, civillian, how do you feel now?"}},
+                                           FailureCase{"ExploratoryFighting",
+                                                       2,
+                                                       0,
+                                                       2,
+                                                       {"Captain, ", "you could not visit  8 systems in 30 days!",
+                                                        "You have let the Zorakis take over the Tarsenate!!!!!!",
+                                                        "It might help if you kept your mind off the Zoraki!", "",
+                                                        "Well, civillian, how do you feel now?"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MissionEndTest, PracticeHasNoSuccessOrFailureMessage) {
     Begin(3, 5);
@@ -249,7 +265,8 @@ TEST_F(MissionEndTest, SuccessMessageByMissionType) {
         g.st.PlayerName = "Vance";
         shell.messages.clear();
         MissionSuccess(g);
-        EXPECT_EQ(LastMessage(), Lines({first, "Good work, Captain Vance!", "", "Your mission evaluation report follows."}));
+        EXPECT_EQ(LastMessage(),
+                  Lines({first, "Good work, Captain Vance!", "", "Your mission evaluation report follows."}));
     }
 }
 
@@ -381,10 +398,11 @@ TEST_F(MissionEndTest, WithoutWarpEnginesAloneTheQuestionComesEveryTurn) {
     EndOfTurn(g);
     ASSERT_GE(shell.messages.size(), 3u);
     EXPECT_EQ(shell.messages[0].buttons, kButtonsAbortRetryIgnore);
-    EXPECT_EQ(shell.messages[0].text, g.tables.SystemNames[1] +
-                                          " are destroyed.\n\r\n\rYou must decide what to do.  You\n\rmay either Abort your "
-                                          "mission and return to the\n\rmenu, Retry your mission by waiting\n\rfor a "
-                                          "starbase to send a shuttle, or Ignore\n\rthis message.");
+    EXPECT_EQ(shell.messages[0].text,
+              g.tables.SystemNames[1] +
+                  " are destroyed.\n\r\n\rYou must decide what to do.  You\n\rmay either Abort your "
+                  "mission and return to the\n\rmenu, Retry your mission by waiting\n\rfor a "
+                  "starbase to send a shuttle, or Ignore\n\rthis message.");
     EXPECT_EQ(TimesLogged("Sending distress call . . ."), 1);
     EXPECT_EQ(shell.messages[1].text, "THIS IS THE USS CORSAVEL.\n\rOUR SHIP WAS STRANDED IN QUADRANT " +
                                           std::to_string(g.st.QuadRow) + "," + std::to_string(g.st.QuadCol) +
@@ -419,9 +437,10 @@ TEST_F(MissionEndTest, AmongEnemiesTheChoiceIsSelfDestructOrFight) {
     EndOfTurn(g);
     ASSERT_FALSE(shell.messages.empty());
     EXPECT_EQ(shell.messages[0].buttons, kButtonsOKCancel);
-    EXPECT_NE(shell.messages[0].text.find(" self-destruct to rid this quadrant\n\rof Zorakis, or ignore this and keep\n\r"
-                                          "fighting. (a Zoraki would)\n\r\n\rPress OK to initiate self-destruct."),
-              std::string::npos);
+    EXPECT_NE(
+        shell.messages[0].text.find(" self-destruct to rid this quadrant\n\rof Zorakis, or ignore this and keep\n\r"
+                                    "fighting. (a Zoraki would)\n\r\n\rPress OK to initiate self-destruct."),
+        std::string::npos);
     EXPECT_TRUE(g.st.GameInProgress);
     EXPECT_EQ(g.st.TurnDone, 1);
 }
@@ -716,7 +735,8 @@ TEST_F(PostingTest, AQualifiedCaptainGetsTheFileAndTheCode) {
     EXPECT_EQ(a.Tag[7], " 50%");
     EXPECT_EQ(a.Tag[9], "YES");
     EXPECT_TRUE(g.views.report.SkarridButtonVisible);
-    const auto box = std::find_if(shell.messages.begin(), shell.messages.end(), [](const auto& m) { return m.systemBox; });
+    const auto box =
+        std::find_if(shell.messages.begin(), shell.messages.end(), [](const auto& m) { return m.systemBox; });
     ASSERT_NE(box, shell.messages.end());
     EXPECT_NE(box->text.find("Your High Score Code is: " + code + "\n\r\n\rThis information has been placed"),
               std::string::npos);
@@ -864,9 +884,10 @@ TEST_F(MissionEndTest, AWinAtSkillTenOffersTheBonusLevel) {
         b.shell.answers = {answer};
         ASSERT_TRUE(FinalReportTick(b.g));
         ASSERT_FALSE(b.shell.messages.empty());
-        EXPECT_EQ(b.shell.messages[0].text,
-                  "You have earned a great honor!\n\rYou may try the extra skill level.\n\r\n\rAnd you thought Level 10 "
-                  "was the worst!\n\r\n\rCan you save the Tarsenate from a losing battle?\n\r\n\rWould you like to try it?");
+        EXPECT_EQ(
+            b.shell.messages[0].text,
+            "You have earned a great honor!\n\rYou may try the extra skill level.\n\r\n\rAnd you thought Level 10 "
+            "was the worst!\n\r\n\rCan you save the Tarsenate from a losing battle?\n\r\n\rWould you like to try it?");
         EXPECT_FALSE(b.g.st.ExtraSkillEarned);
         EXPECT_EQ(b.screens.Menu.BreakTimerOn, answer == kYes);
     }

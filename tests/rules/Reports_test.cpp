@@ -1,7 +1,7 @@
 // The general, enemy and starbase reports and the star list as the player reads
 // them: the status words at their thresholds, bases unknown until seen, the star
 // list's padding, its two orders and the entries read back.
-#include "systems/Reports.h"
+#include "displays/Reports.h"
 
 #include <gtest/gtest.h>
 

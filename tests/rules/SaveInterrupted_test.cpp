@@ -1,24 +1,24 @@
 // A save cut short, by a kill or by a disk that takes no more, never costs the
 // player the save that was there before: the old pair stays loadable.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <random>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
-#include "support/TempHome.h"
 #include "core/Startup.h"
 #include "mission/MenuRules.h"
-#include "persist/LoadGame.h"
-#include "persist/SaveGame.h"
-#include "persist/SavedGames.h"
 #include "persist/UserFolders.h"
+#include "savegame/LoadGame.h"
+#include "savegame/SaveGame.h"
+#include "savegame/SavedGames.h"
 #include "support/ScriptedShell.h"
+#include "support/TempHome.h"
 
 namespace qv::test {
 namespace {
@@ -56,7 +56,8 @@ TEST(SaveInterrupted, AKillAtAnyMomentLeavesALoadableSave) {
     Program first(1), second(2);
     first.Start("Tavish", 3);
     second.Start("Odile", 7);
-    for (int i = 0; i < 200; ++i) PrintOutput(second.g, "a long log line of the second mission, number " + std::to_string(i));
+    for (int i = 0; i < 200; ++i)
+        PrintOutput(second.g, "a long log line of the second mission, number " + std::to_string(i));
     ASSERT_TRUE(SaveGame(first.g, "KEPT"));
     std::mt19937 rng(5);
     int loaded = 0;

@@ -9,22 +9,22 @@
 #include <random>
 #include <set>
 
-#include "support/TempHome.h"
 #include "core/Errors.h"
 #include "core/Fields.h"
 #include "core/Messages.h"
 #include "core/Panel.h"
 #include "core/Startup.h"
 #include "mission/MenuRules.h"
-#include "mission/SaveMenu.h"
-#include "persist/LoadGame.h"
-#include "persist/SaveFormat.h"
-#include "persist/SaveGame.h"
-#include "persist/SavedGames.h"
 #include "persist/Scramble.h"
-#include "persist/StateText.h"
 #include "persist/UserFolders.h"
+#include "savegame/LoadGame.h"
+#include "savegame/SaveFormat.h"
+#include "savegame/SaveGame.h"
+#include "savegame/SaveMenu.h"
+#include "savegame/SavedGames.h"
+#include "savegame/StateText.h"
 #include "support/ScriptedShell.h"
+#include "support/TempHome.h"
 #include "systems/PassTime.h"
 #include "systems/Shields.h"
 #include "tactical/Movement.h"
@@ -135,7 +135,9 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return "at " + std::to_string(i) + ":\n  " + a.substr(from, 100) + "\n  " + b.substr(from, 100);
 }
 
-std::string SavesFile(const std::string& name) { return SavesFolder() + "/" + name; }
+std::string SavesFile(const std::string& name) {
+    return SavesFolder() + "/" + name;
+}
 
 class SavedGameTest : public ::testing::Test {
 protected:
@@ -187,13 +189,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RoundTrip, ::testing::Range(1u, 41u),
 // else is, and a field added to the record must be added to the saved game too.
 TEST(SaveLayout, CarriesEveryFieldOfTheRecordButTheWorkingOnes) {
     const std::set<std::string> notCarried = {
-        "LastEnemyTotal", "UnsavedChanges", "GameInProgress", "GameTitle", "EnemyName", "AssimilatorName",
-        "MessageFlags", "QuietDialogs", "DebugMode", "UpgradeAllFlag", "CaptureAllFlag", "ShowCloakFlag",
-        "ShowStarsFlag", "SaveName", "NewLine", "SoundsFolder", "PicturesFolder", "FastMode", "SlowMode",
-        "ErrorRaised", "WindowsVersion", "WaveDevices", "WindowWasVisible", "TitleBarHeight", "BackgroundPicture",
+        "LastEnemyTotal",  "UnsavedChanges",  "GameInProgress",     "GameTitle",       "EnemyName",
+        "AssimilatorName", "MessageFlags",    "QuietDialogs",       "DebugMode",       "UpgradeAllFlag",
+        "CaptureAllFlag",  "ShowCloakFlag",   "ShowStarsFlag",      "SaveName",        "NewLine",
+        "SoundsFolder",    "PicturesFolder",  "FastMode",           "SlowMode",        "ErrorRaised",
+        "WindowsVersion",  "WaveDevices",     "WindowWasVisible",   "TitleBarHeight",  "BackgroundPicture",
         "ScrollLineCount", "RedAlarmSounded", "YellowAlarmSounded", "ConditionColour", "TechTurns",
-        "TechTurnsNeeded", "CalcDistance", "CalcCourse", "DockRequested", "EnemyBaseAnnounced", "MessageIcon",
-        "ShieldSettings", "AutoShieldsArmed"};
+        "TechTurnsNeeded", "CalcDistance",    "CalcCourse",         "DockRequested",   "EnemyBaseAnnounced",
+        "MessageIcon",     "ShieldSettings",  "AutoShieldsArmed"};
     std::vector<std::string> expected;
     for (const Field& f : StateFields())
         if (!notCarried.count(f.name) && f.name.rfind("CurrentSystem.", 0) != 0) expected.push_back(f.name);
@@ -217,8 +220,8 @@ TEST(Scramble, UndoesItselfMovesEveryByteAndKeepsTextOnOneLine) {
 }
 
 TEST(TextForm, IsReversibleAndLeavesOrdinaryTextAlone) {
-    for (const std::string t : {"", "plain, with commas", "a \"quote\"", "two\r\nlines", "\n\r", "\x1A", "\x1Aq\"",
-                                "end\x1A"}) {
+    for (const std::string t :
+         {"", "plain, with commas", "a \"quote\"", "two\r\nlines", "\n\r", "\x1A", "\x1Aq\"", "end\x1A"}) {
         const std::string stored = EncodeText(t);
         EXPECT_EQ(stored.find_first_of("\"\r\n"), std::string::npos) << t;
         EXPECT_EQ(DecodeText(stored), t);
@@ -311,10 +314,10 @@ TEST_F(SavedGameTest, AQuadrantWithThreeSystemsGivesThreeRecordsInSlotOrder) {
 TEST_F(SavedGameTest, AVersion10FileKeepsTheFitOutsValuesOfTheGroupsItLacks) {
     Program writer;
     ASSERT_TRUE(writer.Start("Odile", 2, 4));
-    writer.g.st.SkipActivate = 7;          // group 8
-    writer.g.st.InhabitedFound = 5;        // group 9
-    writer.g.st.AssimilatorWait = 4;       // group 15
-    writer.g.st.TimesDocked = 3;           // group 12, carried by both
+    writer.g.st.SkipActivate = 7;     // group 8
+    writer.g.st.InhabitedFound = 5;   // group 9
+    writer.g.st.AssimilatorWait = 4;  // group 15
+    writer.g.st.TimesDocked = 3;      // group 12, carried by both
     WriteFile(SavesFile("OLD10.QVW"), Scramble(WriteStateText(writer.g, 10)));
     WriteFile(SavesFile("OLD10.LOG"), "one line\r\n");
     EXPECT_EQ(LayoutOf(ReadFile(SavesFile("OLD10.QVW"))), SaveLayout::Version10);
@@ -465,11 +468,13 @@ TEST_F(DamagedFiles, ABadFileIsReportedAtTheLoadersLocationAndTheMissionGoesOn) 
         {"VERSION12", Scramble("*WINV12* Tavish\r\n"), "version 12"},
         {"NOTNUMBER", Scramble("*WINV11* Tavish\r\nseven\r\n"), "line 2: SectorMap is not a whole number"},
         {"TOOBIG", Scramble("*WINV11* Tavish\r\n40000\r\n"), "line 2: SectorMap is out of range"},
-        {"BADCODE", [&] {
+        {"BADCODE",
+         [&] {
              std::string t = WriteStateText(p.g, 11);
              const size_t second = t.find("\r\n") + 2;
              return Scramble(t.substr(0, second) + "9" + t.substr(t.find("\r\n", second)));
-         }(), "SectorMap[1][1] is no map code"},
+         }(),
+         "SectorMap[1][1] is no map code"},
     };
     for (const auto& c : cases) {
         WriteFile(SavesFile(std::string(c.name) + ".QVW"), c.contents);

@@ -11,11 +11,11 @@
 
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/Displays.h"
 #include "mission/MenuRules.h"
 #include "mission/NewMission.h"
 #include "support/ShipState.h"
 #include "systems/Damage.h"
-#include "systems/Displays.h"
 #include "tactical/Movement.h"
 #include "turn/Commands.h"
 #include "turn/EndOfTurn.h"

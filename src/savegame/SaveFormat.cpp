@@ -1,4 +1,4 @@
-#include "persist/SaveFormat.h"
+#include "savegame/SaveFormat.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,7 +12,9 @@ using K = SaveItemKind;
 
 // Loops of the grids: row 1 to 8, within a row column 1 to 8.
 const std::vector<SaveLoop> kGrid = {{0, 1, 8}, {1, 1, 8}};
-std::vector<SaveLoop> Over(int lo, int hi) { return {{0, lo, hi}}; }
+std::vector<SaveLoop> Over(int lo, int hi) {
+    return {{0, lo, hi}};
+}
 
 // The state text of version 11, group by group. Groups 8, 9 and 15 are not in
 // version 10 files.
@@ -24,25 +26,38 @@ std::vector<SaveItem> Version11Table() {
         {4, K::Each, {"KnownGalaxy"}, kGrid},
         {5, K::Each, {"Galaxy"}, kGrid},
         {6, K::Each, {"CloakedShips"}, kGrid},
-        {7, K::Line, {"PrevQuadCol", "RepairSystem", "SelectingSectors", "SelectingQuadrant", "TorpedoClass",
-                      "SensorRange", "ShieldsManual", "TurnDone", "TechLevel"}, {}},
+        {7,
+         K::Line,
+         {"PrevQuadCol", "RepairSystem", "SelectingSectors", "SelectingQuadrant", "TorpedoClass", "SensorRange",
+          "ShieldsManual", "TurnDone", "TechLevel"},
+         {}},
         {8, K::Line, {"MissionType", "UpgradesAllowed", "SystemsTarget", "SystemCount", "SkipActivate"}, {}, 0, true},
         {9, K::Line, {"ContactMission", "KeepTech", "InhabitedFound", "InhabitedCount"}, {}, 0, true},
         {10, K::Each, {"UpgradeCounts"}, Over(1, 5)},
-        {11, K::Line, {"MaxShields", "Shields", "Docked", "SoundOn", "WarpFactor", "EvadeChance", "NeedTactical",
-                       "BonusDays", "Energy", "MaxEnergy", "MaxTorpedoes", "Torpedoes", "Torpedoes2",
-                       "MaxTorpedoes2", "QuadEnemyCount", "QuadStars", "QuadStarbase", "AttackPending",
-                       "ReservedCounter"}, {}},
-        {12, K::Line, {"KillTarget", "EnemiesLeft", "EnemyTotal", "DaysLeft", "DaysTotal", "EnemyBasesCaptured",
-                       "TimesDocked", "SystemsVisited", "HabitablePlanetsFound", "TreatiesFormed", "GameLength",
-                       "SkillLevel", "DockedEnemies", "EnemyBaseDestroyed", "TimesShotStarbase", "EnemiesCaptured",
-                       "StarbaseMaxEnergy", "EnemyBaseMaxStrength", "Condition"}, {}},
-        {13, K::Line, {"Probes", "MaxProbes", "LastQuadRow", "LastQuadCol", "EnemyBaseKnown", "ExtraSkillEarned",
-                       "BaseRechargeDays", "StarbaseCount", "StarbasesNotSaved", "StarbasesSaved", "StarbasesLost",
-                       "ShipDestroyed", "FirstScanQuadrants", "QuadRow", "QuadCol", "SectorRow", "SectorCol",
-                       "PrevQuadRow"}, {}},
-        {14, K::Line, {"AssimilatorStrength", "AssimilatorCountdown", "AssimilatorGain", "StarsAssimilated",
-                       "AssimilatorComing", "AssimilatorsDestroyed"}, {}},
+        {11,
+         K::Line,
+         {"MaxShields", "Shields", "Docked", "SoundOn", "WarpFactor", "EvadeChance", "NeedTactical", "BonusDays",
+          "Energy", "MaxEnergy", "MaxTorpedoes", "Torpedoes", "Torpedoes2", "MaxTorpedoes2", "QuadEnemyCount",
+          "QuadStars", "QuadStarbase", "AttackPending", "ReservedCounter"},
+         {}},
+        {12,
+         K::Line,
+         {"KillTarget", "EnemiesLeft", "EnemyTotal", "DaysLeft", "DaysTotal", "EnemyBasesCaptured", "TimesDocked",
+          "SystemsVisited", "HabitablePlanetsFound", "TreatiesFormed", "GameLength", "SkillLevel", "DockedEnemies",
+          "EnemyBaseDestroyed", "TimesShotStarbase", "EnemiesCaptured", "StarbaseMaxEnergy", "EnemyBaseMaxStrength",
+          "Condition"},
+         {}},
+        {13,
+         K::Line,
+         {"Probes", "MaxProbes", "LastQuadRow", "LastQuadCol", "EnemyBaseKnown", "ExtraSkillEarned", "BaseRechargeDays",
+          "StarbaseCount", "StarbasesNotSaved", "StarbasesSaved", "StarbasesLost", "ShipDestroyed",
+          "FirstScanQuadrants", "QuadRow", "QuadCol", "SectorRow", "SectorCol", "PrevQuadRow"},
+         {}},
+        {14,
+         K::Line,
+         {"AssimilatorStrength", "AssimilatorCountdown", "AssimilatorGain", "StarsAssimilated", "AssimilatorComing",
+          "AssimilatorsDestroyed"},
+         {}},
         {15, K::Line, {"AssimilatorWait", "AssimilatorFollowed", "StarbasesAssimilated"}, {}, 0, true},
         // Starbase b's field f is StarbaseTable[b][f]: fields outer, starbases inner.
         {16, K::Each, {"StarbaseTable"}, {{1, 0, 3}, {0, 0, 3}}},
@@ -70,16 +85,31 @@ std::vector<SaveItem> Version11Table() {
 std::vector<SaveItem> Version0Table() {
     const char* D = kDroppedValue;
     return {
-        {0, K::Line, {kOldCaptainName, "StarbasesNotSaved", "StarbasesLost", "StarbasesSaved", "EnemyBasesCaptured",
-                      "TimesDocked", "TimesShotStarbase"}, {}},
-        {0, K::Line, {"EnemiesLeft", "KillTarget", "EnemiesCaptured", "DaysLeft", "DaysTotal", "Energy", "Shields",
-                      "Torpedoes", "MaxTorpedoes", "EnemyBaseDestroyed"}, {}},
-        {0, K::Line, {"MaxShields", "MaxEnergy", "SkillLevel", "GameLength", "Probes", "SystemsVisited",
-                      "HabitablePlanetsFound", "TreatiesFormed", "ShipDestroyed"}, {}},
-        {0, K::Line, {"DockedEnemies", "StarbaseMaxEnergy", "EnemyBaseMaxStrength", "Condition", "BaseRechargeDays",
-                      "StarbaseCount", D}, {}},
-        {0, K::Line, {D, D, D, D, D, "QuadRow", "QuadCol", "SectorRow", "SectorCol", "LastQuadRow", "LastQuadCol",
-                      "QuadEnemyCount", "QuadStars", "QuadStarbase"}, {}},
+        {0,
+         K::Line,
+         {kOldCaptainName, "StarbasesNotSaved", "StarbasesLost", "StarbasesSaved", "EnemyBasesCaptured", "TimesDocked",
+          "TimesShotStarbase"},
+         {}},
+        {0,
+         K::Line,
+         {"EnemiesLeft", "KillTarget", "EnemiesCaptured", "DaysLeft", "DaysTotal", "Energy", "Shields", "Torpedoes",
+          "MaxTorpedoes", "EnemyBaseDestroyed"},
+         {}},
+        {0,
+         K::Line,
+         {"MaxShields", "MaxEnergy", "SkillLevel", "GameLength", "Probes", "SystemsVisited", "HabitablePlanetsFound",
+          "TreatiesFormed", "ShipDestroyed"},
+         {}},
+        {0,
+         K::Line,
+         {"DockedEnemies", "StarbaseMaxEnergy", "EnemyBaseMaxStrength", "Condition", "BaseRechargeDays",
+          "StarbaseCount", D},
+         {}},
+        {0,
+         K::Line,
+         {D, D, D, D, D, "QuadRow", "QuadCol", "SectorRow", "SectorCol", "LastQuadRow", "LastQuadCol", "QuadEnemyCount",
+          "QuadStars", "QuadStarbase"},
+         {}},
         {0, K::Each, {"StarbaseDistress"}, Over(1, 3)},
         {0, K::Each, {"EnemyBase"}, Over(0, 5)},
         {0, K::Each, {"Galaxy"}, kGrid},
@@ -139,8 +169,8 @@ const std::vector<const Field*>& SystemRecordFields() {
 }
 
 const std::vector<const Field*>& PlanetRecordFields() {
-    static const std::vector<const Field*> fields = ResolvedList(
-        "SolarSystems.Planets.", {"Orbit", "Size", "Moons", "Code", "Class", "OrbitStamp", "Flags"});
+    static const std::vector<const Field*> fields =
+        ResolvedList("SolarSystems.Planets.", {"Orbit", "Size", "Moons", "Code", "Class", "OrbitStamp", "Flags"});
     return fields;
 }
 

@@ -1,4 +1,4 @@
-#include "systems/GalacticRecord.h"
+#include "displays/GalacticRecord.h"
 
 #include "core/Messages.h"
 #include "core/Queries.h"

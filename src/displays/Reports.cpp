@@ -1,12 +1,12 @@
-#include "systems/Reports.h"
+#include "displays/Reports.h"
 
 #include "core/Messages.h"
 #include "core/Panel.h"
 #include "core/Queries.h"
 #include "core/Text.h"
+#include "core/UpgradeKinds.h"
 #include "core/Windows.h"
-#include "systems/Gauges.h"
-#include "systems/Upgrades.h"
+#include "displays/Gauges.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "persist/LoadGame.h"
+#include "savegame/LoadGame.h"
 
 #include <cmath>
 #include <vector>
@@ -7,11 +7,13 @@
 #include "core/Messages.h"
 #include "core/Mission.h"
 #include "core/Text.h"
-#include "persist/LoadChecks.h"
+#include "mission/NewMission.h"
 #include "persist/SafeFile.h"
-#include "persist/SaveGame.h"
 #include "persist/Scramble.h"
-#include "persist/StateText.h"
+#include "planets/SolarSetup.h"
+#include "savegame/LoadChecks.h"
+#include "savegame/SaveGame.h"
+#include "savegame/StateText.h"
 #include "systems/Upgrades.h"
 
 namespace qv {
@@ -27,7 +29,7 @@ void ConvertPlainLayout(Game& g, const StateTextExtras& extras) {
     const int answer = MessageQuery(g, kMsgAlways, "Do you want to use the name '" + extras.oldCaptainName + "'?",
                                     kButtonsYesNo + kIconQuestion);
     if (answer == kYes) st.PlayerName = extras.oldCaptainName;
-    if (g.above.PlaceSolarSystems) g.above.PlaceSolarSystems(g);
+    SetupSolarSystems(g);
     st.TorpedoClass = 1;
     st.SensorRange = 1;
     for (int k = 1; k <= kUpgradeKinds; ++k) st.UpgradeCounts[k] = 0;
@@ -70,9 +72,8 @@ std::vector<std::string> LogLines(const std::string& text) {
 std::string LogPathFor(const std::string& gamePath) {
     const size_t slash = gamePath.find_last_of('/');
     const size_t dot = gamePath.find_last_of('.');
-    const std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
-                                 ? gamePath.substr(0, dot)
-                                 : gamePath;
+    const std::string base =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash) ? gamePath.substr(0, dot) : gamePath;
     return SavedGamePath(base + ".LOG");
 }
 
@@ -99,10 +100,10 @@ std::string LoadGameBytes(Game& g, std::string_view bytes, int& errorNumber) {
     }
     // The fit-out's upgrades are all replaced by the file's, so it fits them as a
     // ship that may take upgrades: a mission without them must not hear about it.
-    if (copy.above.FitOutShip) {
+    {
         const Flag allowed = copy.st.UpgradesAllowed;
         copy.st.UpgradesAllowed = kTrue;
-        copy.above.FitOutShip(copy);
+        FitOutShip(copy);
         copy.st.UpgradesAllowed = allowed;
     }
     StateTextExtras extras;

@@ -6,17 +6,12 @@
 #include <string>
 
 #include "core/Game.h"
+#include "persist/UserFolders.h"
 
 namespace qv {
 
 inline constexpr const char* kSaveLocation = "QVMAIN : SaveGame";
 inline constexpr const char* kLoadLocation = "QVMAIN : LoadGame";
-
-// A name without its extension: everything of the file's name from its first "." on
-// is dropped ("MYGAME.TXT" gives "MYGAME"); a folder's own dots are kept.
-std::string WithoutExtension(const std::string& name);
-// Where a name or path lives: as given when it names a folder, else in the saves folder.
-std::string SavedGamePath(const std::string& nameOrPath);
 
 // Writes both files for `name` (a path with or without an extension; an empty name
 // does nothing and returns false). While it works the information strip's starbase

@@ -1,4 +1,4 @@
-#include "persist/StateText.h"
+#include "savegame/StateText.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "core/Errors.h"
-#include "persist/SaveFormat.h"
 #include "persist/Scramble.h"
+#include "savegame/SaveFormat.h"
 #include "systems/Upgrades.h"
 
 namespace qv {
@@ -16,7 +16,9 @@ namespace {
 
 using K = SaveItemKind;
 
-bool Carried(const SaveItem& item, int version) { return !(item.version11Only && version == 10); }
+bool Carried(const SaveItem& item, int version) {
+    return !(item.version11Only && version == 10);
+}
 
 // Whether an index of the loops lies outside the field's own range: such places
 // are written as 0 and dropped when read.
@@ -26,7 +28,9 @@ bool Outside(const Field& f, const int* index) {
     return false;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + EncodeText(text) + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + EncodeText(text) + "\"";
+}
 
 std::string SystemName(const std::string& name) {
     std::string r = name.substr(0, std::min(name.size(), kSystemNameWidth));
@@ -129,7 +133,8 @@ public:
     }
 
     std::string Text(std::string_view item) const {
-        if (item.size() < 2 || item.front() != '"' || item.back() != '"') Fail(kErrTypeMismatch, "a quoted text is missing");
+        if (item.size() < 2 || item.front() != '"' || item.back() != '"')
+            Fail(kErrTypeMismatch, "a quoted text is missing");
         return DecodeText(std::string(item.substr(1, item.size() - 2)));
     }
 
@@ -176,8 +181,8 @@ public:
         }
         const auto items = Items(l);
         if (items.size() != item.fields.size())
-            Fail(kErrTypeMismatch, std::to_string(item.fields.size()) + " values expected, " +
-                                       std::to_string(items.size()) + " found");
+            Fail(kErrTypeMismatch,
+                 std::to_string(item.fields.size()) + " values expected, " + std::to_string(items.size()) + " found");
         for (size_t i = 0; i < items.size(); ++i) {
             if (item.fields[i] == kOldCaptainName)
                 extras_.oldCaptainName = Text(items[i]);
@@ -222,7 +227,8 @@ public:
                         std::string_view l = NextLine();
                         Store(*f, index, l);
                         if (f->name == "SolarSystems.Name")
-                            g_.st.SolarSystems[slot][row][col].Name = SystemName(g_.st.SolarSystems[slot][row][col].Name);
+                            g_.st.SolarSystems[slot][row][col].Name =
+                                SystemName(g_.st.SolarSystems[slot][row][col].Name);
                     }
                     for (int p = 1; p <= 10; ++p) {
                         index[3] = p;

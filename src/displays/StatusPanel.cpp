@@ -1,10 +1,10 @@
-#include "systems/StatusPanel.h"
+#include "displays/StatusPanel.h"
 
 #include "core/Panel.h"
 #include "core/Text.h"
 #include "core/Windows.h"
-#include "systems/Damage.h"
-#include "systems/Reports.h"
+#include "displays/DamageReport.h"
+#include "displays/Reports.h"
 
 namespace qv {
 namespace {
@@ -121,7 +121,7 @@ void UpdateStatusPanel(Game& g) {
     }
     SetFromState(g, 3);
     SetFromState(g, 4);
-    if (g.above.CheckEnemyBase) g.above.CheckEnemyBase(g);
+    CheckEnemyBaseAbove(g);
     SetFromState(g, 5);
     SetFromState(g, 6);
     g.ui.RepaintWindow(frmStatus);

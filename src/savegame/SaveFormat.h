@@ -35,10 +35,10 @@ inline constexpr const char* kOldCaptainName = "@Name";
 struct SaveItem {
     int group;  // the group number of the version-11 layout (0 in the old layout)
     SaveItemKind kind;
-    std::vector<std::string> fields;  // Line: the fields; Each: one field
+    std::vector<std::string> fields;   // Line: the fields; Each: one field
     std::vector<SaveLoop> loops = {};  // Each
-    int count = 0;                    // Dropped: how many lines
-    bool version11Only = false;       // absent in version 10
+    int count = 0;                     // Dropped: how many lines
+    bool version11Only = false;        // absent in version 10
     // Resolved through the table of fields when the layout is built (nullptr for
     // the stand-ins above).
     std::vector<const Field*> resolved = {};

@@ -1,4 +1,4 @@
-#include "systems/NumberText.h"
+#include "displays/NumberText.h"
 
 #include <charconv>
 #include <string>

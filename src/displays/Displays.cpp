@@ -1,23 +1,35 @@
-#include "systems/Displays.h"
+#include "displays/Displays.h"
 
 #include "core/Messages.h"
 #include "core/Windows.h"
-#include "systems/Damage.h"
-#include "systems/GalacticRecord.h"
-#include "systems/Gauges.h"
-#include "systems/InfoStrip.h"
-#include "systems/Reports.h"
-#include "systems/StatusPanel.h"
-#include "systems/SystemButtons.h"
+#include "displays/DamageReport.h"
+#include "displays/GalacticRecord.h"
+#include "displays/Gauges.h"
+#include "displays/InfoStrip.h"
+#include "displays/Reports.h"
+#include "displays/StatusPanel.h"
+#include "displays/SystemButtons.h"
 
 namespace qv {
 
-void RepaintGauges(Game& g) { UpdateGauges(g); }
-void RepaintStatusLine(Game& g) { UpdateStatusPanel(g); }
-void RepaintGeneralReport(Game& g) { RefreshGeneralReport(g); }
-void RepaintEnemyReport(Game& g) { RefreshEnemyReport(g); }
-void RepaintStarbaseReport(Game& g) { RefreshStarbaseReport(g); }
-void RepaintCommandButtons(Game& g) { UpdateSystemButtons(g); }
+void RepaintGauges(Game& g) {
+    UpdateGauges(g);
+}
+void RepaintStatusLine(Game& g) {
+    UpdateStatusPanel(g);
+}
+void RepaintGeneralReport(Game& g) {
+    RefreshGeneralReport(g);
+}
+void RepaintEnemyReport(Game& g) {
+    RefreshEnemyReport(g);
+}
+void RepaintStarbaseReport(Game& g) {
+    RefreshStarbaseReport(g);
+}
+void RepaintCommandButtons(Game& g) {
+    UpdateSystemButtons(g);
+}
 
 void RefreshDisplays(Game& g) {
     UpdateSystemButtons(g);

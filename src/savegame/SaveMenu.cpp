@@ -1,10 +1,10 @@
-#include "mission/SaveMenu.h"
+#include "savegame/SaveMenu.h"
 
 #include "core/Messages.h"
 #include "core/Panel.h"
 #include "core/Text.h"
-#include "persist/LoadGame.h"
-#include "persist/SaveGame.h"
+#include "savegame/LoadGame.h"
+#include "savegame/SaveGame.h"
 
 namespace qv {
 namespace {
@@ -44,9 +44,9 @@ bool LoadFilePressed(Game& g, MissionScreens& s) {
     if (!result.loaded) return false;
     const std::string loaded = g.st.PlayerName;
     if (loaded != captain) {
-        const int answer = MessageQuery(g, kMsgAlways, "This file was originally created by " + loaded +
-                                                           ".  Are you " + loaded + "?",
-                                        kButtonsYesNo);
+        const int answer =
+            MessageQuery(g, kMsgAlways, "This file was originally created by " + loaded + ".  Are you " + loaded + "?",
+                         kButtonsYesNo);
         if (answer == kNo) g.st.PlayerName = captain;
     }
     return true;

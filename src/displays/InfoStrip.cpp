@@ -1,4 +1,4 @@
-#include "systems/InfoStrip.h"
+#include "displays/InfoStrip.h"
 
 #include <algorithm>
 

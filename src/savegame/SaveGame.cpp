@@ -1,4 +1,4 @@
-#include "persist/SaveGame.h"
+#include "savegame/SaveGame.h"
 
 #include <filesystem>
 
@@ -8,8 +8,8 @@
 #include "core/Windows.h"
 #include "persist/SafeFile.h"
 #include "persist/Scramble.h"
-#include "persist/StateText.h"
 #include "persist/UserFolders.h"
+#include "savegame/StateText.h"
 
 namespace qv {
 
@@ -21,18 +21,6 @@ InfoLabelNotice::InfoLabelNotice(Game& g, const std::string& text) : g_(g), form
 InfoLabelNotice::~InfoLabelNotice() {
     g_.views.info.StarbaseLine = former_;
     g_.ui.RepaintWindow(frmInfo);
-}
-
-std::string WithoutExtension(const std::string& name) {
-    const size_t slash = name.find_last_of('/');
-    const size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
-    const size_t dot = name.find('.', fileStart);
-    return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
-std::string SavedGamePath(const std::string& nameOrPath) {
-    if (nameOrPath.find('/') != std::string::npos) return nameOrPath;
-    return FindFileNoCase(SavesFolder(), nameOrPath);
 }
 
 std::string LogFileText(const Game& g) {

@@ -1,13 +1,15 @@
-#include "systems/SystemButtons.h"
+#include "displays/SystemButtons.h"
 
 #include "core/Windows.h"
-#include "systems/Gauges.h"
+#include "displays/Gauges.h"
 
 namespace qv {
 namespace {
 
 // Systems whose damaged buttons are dark red; the others turn light red.
-bool DarkRedSystem(int system) { return system == 1 || system == 2 || system == 7; }
+bool DarkRedSystem(int system) {
+    return system == 1 || system == 2 || system == 7;
+}
 
 ControlLook LookOf(const GameState& st, int system, int damagedColour) {
     ControlLook look;
@@ -24,7 +26,9 @@ ControlLook CommandButtonLook(const GameState& st, Command c) {
     return LookOf(st, system, DarkRedSystem(system) ? kColourDarkRed : kColourLightRed);
 }
 
-int CommandButtonColour(const GameState& st, Command c) { return CommandButtonLook(st, c).colour; }
+int CommandButtonColour(const GameState& st, Command c) {
+    return CommandButtonLook(st, c).colour;
+}
 
 ControlLook ComputerControlLook(const GameState& st, ComputerControl c) {
     switch (c) {

@@ -1,10 +1,10 @@
-#include "systems/Gauges.h"
+#include "displays/Gauges.h"
 
 #include "core/Messages.h"
+#include "core/ShieldThreats.h"
 #include "core/Text.h"
 #include "core/Windows.h"
-#include "systems/Shields.h"
-#include "systems/SystemButtons.h"
+#include "displays/SystemButtons.h"
 
 namespace qv {
 namespace {

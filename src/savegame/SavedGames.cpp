@@ -1,7 +1,7 @@
-#include "persist/SavedGames.h"
+#include "savegame/SavedGames.h"
 
-#include "persist/LoadGame.h"
-#include "persist/SaveGame.h"
+#include "savegame/LoadGame.h"
+#include "savegame/SaveGame.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "persist/LoadChecks.h"
+#include "savegame/LoadChecks.h"
 
 #include <cmath>
 
@@ -13,13 +13,21 @@ struct Problem {
     }
 };
 
-std::string At(const char* name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
-std::string At(const char* name, int i, int j) { return At(name, i) + "[" + std::to_string(j) + "]"; }
+std::string At(const char* name, int i) {
+    return std::string(name) + "[" + std::to_string(i) + "]";
+}
+std::string At(const char* name, int i, int j) {
+    return At(name, i) + "[" + std::to_string(j) + "]";
+}
 
-bool In(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
+bool In(long long v, long long lo, long long hi) {
+    return v >= lo && v <= hi;
+}
 
 // A galaxy value: hundreds enemies 0..9, tens the starbase 0..3, units systems 0..4.
-bool GalaxyValue(int v) { return In(v, 0, 999) && v / 10 % 10 <= 3 && v % 10 <= 4; }
+bool GalaxyValue(int v) {
+    return In(v, 0, 999) && v / 10 % 10 <= 3 && v % 10 <= 4;
+}
 
 }  // namespace
 
@@ -39,19 +47,27 @@ std::string CheckLoadedRecord(const GameState& st) {
         int16_t value;
         int lo, hi;
     } singles[] = {
-        {"QuadRow", st.QuadRow, 1, 8},          {"QuadCol", st.QuadCol, 1, 8},
-        {"SectorRow", st.SectorRow, 1, 8},      {"SectorCol", st.SectorCol, 1, 8},
-        {"LastQuadRow", st.LastQuadRow, 0, 8},  {"LastQuadCol", st.LastQuadCol, 0, 8},
-        {"PrevQuadRow", st.PrevQuadRow, 0, 8},  {"PrevQuadCol", st.PrevQuadCol, 0, 8},
-        {"QuadEnemyCount", st.QuadEnemyCount, 0, 10}, {"QuadStarbase", st.QuadStarbase, 0, 3},
-        {"StarbaseCount", st.StarbaseCount, 0, 3}, {"MissionType", st.MissionType, 0, 3},
-        {"SkillLevel", st.SkillLevel, 1, 20},   {"GameLength", st.GameLength, 1, 9},
-        {"RepairSystem", st.RepairSystem, -1, 8}, {"TorpedoClass", st.TorpedoClass, 0, 9},
-        {"SensorRange", st.SensorRange, 0, 9},  {"DockedEnemies", st.DockedEnemies, 0, 6},
+        {"QuadRow", st.QuadRow, 1, 8},
+        {"QuadCol", st.QuadCol, 1, 8},
+        {"SectorRow", st.SectorRow, 1, 8},
+        {"SectorCol", st.SectorCol, 1, 8},
+        {"LastQuadRow", st.LastQuadRow, 0, 8},
+        {"LastQuadCol", st.LastQuadCol, 0, 8},
+        {"PrevQuadRow", st.PrevQuadRow, 0, 8},
+        {"PrevQuadCol", st.PrevQuadCol, 0, 8},
+        {"QuadEnemyCount", st.QuadEnemyCount, 0, 10},
+        {"QuadStarbase", st.QuadStarbase, 0, 3},
+        {"StarbaseCount", st.StarbaseCount, 0, 3},
+        {"MissionType", st.MissionType, 0, 3},
+        {"SkillLevel", st.SkillLevel, 1, 20},
+        {"GameLength", st.GameLength, 1, 9},
+        {"RepairSystem", st.RepairSystem, -1, 8},
+        {"TorpedoClass", st.TorpedoClass, 0, 9},
+        {"SensorRange", st.SensorRange, 0, 9},
+        {"DockedEnemies", st.DockedEnemies, 0, 6},
     };
     for (const auto& s : singles)
-        if (!In(s.value, s.lo, s.hi))
-            p.Add(std::string(s.name) + " = " + std::to_string(s.value) + " is out of range");
+        if (!In(s.value, s.lo, s.hi)) p.Add(std::string(s.name) + " = " + std::to_string(s.value) + " is out of range");
     if (!std::isfinite(st.TechLevel) || st.TechLevel < 1 || st.TechLevel > 9) p.Add("TechLevel is out of range");
     for (int s = 1; s <= 10; ++s)
         for (int f = 1; f <= 2; ++f)
