@@ -11,10 +11,6 @@ namespace qv {
 // The "AttackPending" value while the enemies' turn is being resolved; any value
 // below -32765 keeps a scan run from inside that turn from starting another.
 inline constexpr int16_t kAttackRunning = -32767;
-// The slot of `ShieldSettings` that a move sets to 1 when the next scan is to deal
-// with the shields at quadrant entry.
-inline constexpr int kShieldEntryScan = 3;
-
 void SRS(Game& g);
 
 // Enemy ships in the quadrant, the assimilating vessel here, or an enemy starbase
