@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/GameState.h"
-#include "core/Indices.h"
 #include "core/OutputLog.h"
 #include "core/Random.h"
 #include "core/Settings.h"

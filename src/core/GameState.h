@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Indices.h"
+
 namespace qv {
 
 using Flag = int16_t;  // -1 true, 0 false; tested as non-zero
@@ -28,12 +30,14 @@ enum SectorCode : int16_t {
 // The fields of a planet record and of a solar system record, each listed once for
 // the structs and the table of names. A system's name is fixed at 20 characters,
 // blank padded; its planets are numbered 1..10.
-#define QV_PLANET_FIELDS(X) \
-    X(int16_t, Orbit, 0) X(int16_t, Size, 0) X(int16_t, Moons, 0) X(int32_t, Code, 0) X(int16_t, Class, 0) \
-    X(int32_t, OrbitStamp, 0) X(int16_t, Flags, 0)
-#define QV_SOLAR_SYSTEM_FIELDS(X)                                                                    \
-    X(std::string, Name, (std::string(20, ' '))) X(int16_t, PlanetCount, 0) X(int16_t, StarType, 0) \
-    X(int16_t, SectorRow, 0) X(int16_t, SectorCol, 0) X(int32_t, Visited, 0) X(std::string, Notes, {})
+#define QV_PLANET_FIELDS(X)                                                                                     \
+    X(int16_t, Orbit, 0)                                                                                        \
+    X(int16_t, Size, 0) X(int16_t, Moons, 0) X(int32_t, Code, 0) X(int16_t, Class, 0) X(int32_t, OrbitStamp, 0) \
+        X(int16_t, Flags, 0)
+#define QV_SOLAR_SYSTEM_FIELDS(X)                                                                        \
+    X(std::string, Name, (std::string(20, ' ')))                                                         \
+    X(int16_t, PlanetCount, 0) X(int16_t, StarType, 0) X(int16_t, SectorRow, 0) X(int16_t, SectorCol, 0) \
+        X(int32_t, Visited, 0) X(std::string, Notes, {})
 #define QV_DECLARE_MEMBER(type, name, init) type name = init;
 
 struct Planet {

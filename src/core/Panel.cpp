@@ -61,12 +61,18 @@ int SystemOfCommand(Command c) {
     }
 }
 
-bool SystemDamaged(const GameState& st, int system) { return system >= 1 && system <= 8 && st.SystemDamage[system] > 0; }
+bool SystemDamaged(const GameState& st, int system) {
+    return system >= 1 && system <= 8 && st.SystemDamage[system] > 0;
+}
 bool SystemDestroyed(const GameState& st, int system) {
     return system >= 1 && system <= 8 && st.SystemDamage[system] >= 7;
 }
-bool ButtonDamaged(const GameState& st, Command c) { return SystemDamaged(st, SystemOfCommand(c)); }
-bool ButtonVisible(const GameState& st, Command c) { return !SystemDestroyed(st, SystemOfCommand(c)); }
+bool ButtonDamaged(const GameState& st, Command c) {
+    return SystemDamaged(st, SystemOfCommand(c));
+}
+bool ButtonVisible(const GameState& st, Command c) {
+    return !SystemDestroyed(st, SystemOfCommand(c));
+}
 
 bool KeyAllowed(Game& g, Command c) {
     if (SystemOfCommand(c) == 0 || ButtonVisible(g.st, c)) return true;
@@ -75,7 +81,8 @@ bool KeyAllowed(Game& g, Command c) {
 }
 
 void PanelClick(Game& g) {
-    MessageBox(g, kMsgAlways, JoinLines({"That system was destroyed.", "To get it back, you need to dock at a starbase."}));
+    MessageBox(g, kMsgAlways,
+               JoinLines({"That system was destroyed.", "To get it back, you need to dock at a starbase."}));
 }
 
 bool CheckSystem(Game& g, Command c) {
@@ -84,7 +91,9 @@ bool CheckSystem(Game& g, Command c) {
     return false;
 }
 
-bool QuitNeedsQuestion(const GameState& st) { return st.GameInProgress != 0 && st.UnsavedChanges != 0; }
+bool QuitNeedsQuestion(const GameState& st) {
+    return st.GameInProgress != 0 && st.UnsavedChanges != 0;
+}
 
 int AskSaveBeforeQuit(Game& g) {
     return MessageQuery(g, kMsgAlways, "Do you want to save before quitting?", kButtonsYesNoCancel + kIconQuestion);
@@ -108,7 +117,9 @@ void PanelActivateRules(Game& g) {
     ResetRepairChoice(st);
 }
 
-void ResetRepairChoice(GameState& st) { st.RepairSystem = st.SystemDamage[7] <= 0 ? -1 : 0; }
+void ResetRepairChoice(GameState& st) {
+    st.RepairSystem = st.SystemDamage[kDamageControl] <= 0 ? -1 : 0;
+}
 
 void RefreshView(Game& g) {
     if (!g.st.FastMode) {

@@ -24,7 +24,8 @@ double DistanceTo(const GameState& st, int row, int col) {
 }  // namespace
 
 bool EnemyBaseThreat(const GameState& st) {
-    return InShipQuadrant(st) && st.EnemyBase[1] == st.QuadRow && st.EnemyBase[2] == st.QuadCol && st.EnemyBase[0] == 0;
+    return InShipQuadrant(st) && st.EnemyBase[kEnemyBaseQuadRow] == st.QuadRow &&
+           st.EnemyBase[kEnemyBaseQuadCol] == st.QuadCol && st.EnemyBase[kEnemyBaseCaptured] == 0;
 }
 
 int ShieldThreats(const GameState& st, bool withCloaked) {
@@ -39,8 +40,9 @@ int ShieldThreats(const GameState& st, bool withCloaked) {
 // their strength, much more when close (within 10 sectors the square term grows).
 int16_t MinimumShields(const GameState& st) {
     double sum = 0;
-    if (EnemyBaseThreat(st) && (QuadrantValue(st) < 400 || st.EnemyBase[5] < st.EnemyBaseMaxStrength / 2.0)) {
-        const double dist = DistanceTo(st, st.EnemyBase[3], st.EnemyBase[4]);
+    if (EnemyBaseThreat(st) &&
+        (QuadrantValue(st) < 400 || st.EnemyBase[kEnemyBaseEnergy] < st.EnemyBaseMaxStrength / 2.0)) {
+        const double dist = DistanceTo(st, st.EnemyBase[kEnemyBaseSectorRow], st.EnemyBase[kEnemyBaseSectorCol]);
         if (dist > 0) sum = 8.0 * Int(110.0 / dist + 35);
     }
     for (int s = 10; s >= 1; --s) {

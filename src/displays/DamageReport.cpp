@@ -9,7 +9,7 @@ namespace qv {
 DamageReportRows DamageReport(const Game& g) {
     const GameState& st = g.st;
     DamageReportRows rows;
-    const bool controlOut = SystemDamaged(st, 7);
+    const bool controlOut = SystemDamaged(st, kDamageControl);
     for (int s = 1; s <= 8; ++s) {
         DamageReportRow& r = rows[s];
         const float d = st.SystemDamage[s];

@@ -15,7 +15,8 @@ bool OnGrid(int row, int col) {
 }
 
 bool EnemyBaseExists(const GameState& st) {
-    return st.EnemyBase[5] >= 0 && OnGrid(st.EnemyBase[1], st.EnemyBase[2]);
+    return st.EnemyBase[kEnemyBaseEnergy] >= 0 &&
+           OnGrid(st.EnemyBase[kEnemyBaseQuadRow], st.EnemyBase[kEnemyBaseQuadCol]);
 }
 
 bool ShipQuadrantValid(const GameState& st) {
@@ -34,10 +35,11 @@ void Colour(RecordModel& m, const GameState& st) {
     switch (m.Tab) {
         case RecordTab::Starbase:
             if (EnemyBaseExists(st))
-                m.CodeColour[st.EnemyBase[1]][st.EnemyBase[2]] = st.EnemyBase[0] != 0 ? kLightGreen : kLightRed;
+                m.CodeColour[st.EnemyBase[kEnemyBaseQuadRow]][st.EnemyBase[kEnemyBaseQuadCol]] =
+                    st.EnemyBase[kEnemyBaseCaptured] != 0 ? kLightGreen : kLightRed;
             for (int i = 1; i <= 3; ++i) {
-                const int r = st.StarbaseTable[i][1], c = st.StarbaseTable[i][2];
-                if (st.StarbaseTable[i][3] < 0 || !OnGrid(r, c)) continue;
+                const int r = st.StarbaseTable[i][kBaseQuadRow], c = st.StarbaseTable[i][kBaseQuadCol];
+                if (st.StarbaseTable[i][kBaseEnergy] < 0 || !OnGrid(r, c)) continue;
                 m.CodeColour[r][c] = st.Galaxy[r][c] < 100 ? kLightGreen : kLightRed;
             }
             break;
@@ -45,7 +47,8 @@ void Colour(RecordModel& m, const GameState& st) {
             for (int r = 1; r <= 8; ++r)
                 for (int c = 1; c <= 8; ++c)
                     if (st.KnownGalaxy[r][c] >= 100) m.CodeColour[r][c] = kLightRed;
-            if (EnemyBaseExists(st)) m.CodeColour[st.EnemyBase[1]][st.EnemyBase[2]] = kLightRed;
+            if (EnemyBaseExists(st))
+                m.CodeColour[st.EnemyBase[kEnemyBaseQuadRow]][st.EnemyBase[kEnemyBaseQuadCol]] = kLightRed;
             break;
         case RecordTab::Stars:
             for (int r = 1; r <= 8; ++r)
@@ -67,8 +70,8 @@ std::string QuadrantCode(const GameState& st, int row, int col) {
     const int v = st.KnownGalaxy[row][col];
     if (v < 0) return "";
     std::string code = Padded3(v);
-    if (EnemyBaseExists(st) && st.EnemyBase[1] == row && st.EnemyBase[2] == col) {
-        if (st.EnemyBase[0] == 0)
+    if (EnemyBaseExists(st) && st.EnemyBase[kEnemyBaseQuadRow] == row && st.EnemyBase[kEnemyBaseQuadCol] == col) {
+        if (st.EnemyBase[kEnemyBaseCaptured] == 0)
             code = "?Z" + code.substr(code.size() - 1);
         else
             code[code.size() - 2] = 'Z';
@@ -89,8 +92,9 @@ void FillGalacticRecord(Game& g) {
     Colour(m, st);
     if (m.Blinking && m.BlinkBright)
         for (int i = 1; i <= 3; ++i) {
-            const int r = st.StarbaseTable[i][1], c = st.StarbaseTable[i][2];
-            if (st.StarbaseTable[i][3] > 0 && st.StarbaseDistress[i] != 0 && OnGrid(r, c)) m.CodeColour[r][c] = kRed;
+            const int r = st.StarbaseTable[i][kBaseQuadRow], c = st.StarbaseTable[i][kBaseQuadCol];
+            if (st.StarbaseTable[i][kBaseEnergy] > 0 && st.StarbaseDistress[i] != 0 && OnGrid(r, c))
+                m.CodeColour[r][c] = kRed;
         }
 }
 
@@ -109,7 +113,7 @@ void RefreshGalacticRecord(Game& g) {
 
 bool StarbaseAlarmWanted(const GameState& st) {
     for (int i = 1; i <= 3; ++i)
-        if (st.StarbaseTable[i][3] > 0 && st.StarbaseDistress[i] != 0) return true;
+        if (st.StarbaseTable[i][kBaseEnergy] > 0 && st.StarbaseDistress[i] != 0) return true;
     return false;
 }
 

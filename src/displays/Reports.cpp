@@ -153,7 +153,7 @@ void FillEnemyReport(Game& g) {
     const GameState& st = g.st;
     EnemyReportModel& m = g.views.enemy;
     m.Rows.clear();
-    m.SensorsDown = SystemDamaged(st, 2);
+    m.SensorsDown = SystemDamaged(st, kShortRangeScanners);
     if (m.SensorsDown) return;
     for (int s = 1; s <= st.QuadEnemyCount && s <= 10 && m.Rows.size() < 9; ++s) {
         const int row = st.QuadEnemies[s][1], col = st.QuadEnemies[s][2];
@@ -170,8 +170,8 @@ void RefreshEnemyReport(Game& g) {
 }
 
 std::string StarbaseStatus(const GameState& st, int base) {
-    const int r = st.StarbaseTable[base][1], c = st.StarbaseTable[base][2];
-    const long long energy = st.StarbaseTable[base][3];
+    const int r = st.StarbaseTable[base][kBaseQuadRow], c = st.StarbaseTable[base][kBaseQuadCol];
+    const long long energy = st.StarbaseTable[base][kBaseEnergy];
     const long long full = st.StarbaseMaxEnergy;
     const bool enemies = OnGrid(r, c) && st.Galaxy[r][c] >= 100;
     const bool distress = st.StarbaseDistress[base] != 0;
@@ -185,9 +185,9 @@ std::string StarbaseStatus(const GameState& st, int base) {
 }
 
 std::string EnemyBaseStatus(const GameState& st) {
-    const int r = st.EnemyBase[1], c = st.EnemyBase[2];
-    const long long energy = st.EnemyBase[5], full = st.EnemyBaseMaxStrength;
-    const bool captured = st.EnemyBase[0] != 0;
+    const int r = st.EnemyBase[kEnemyBaseQuadRow], c = st.EnemyBase[kEnemyBaseQuadCol];
+    const long long energy = st.EnemyBase[kEnemyBaseEnergy], full = st.EnemyBaseMaxStrength;
+    const bool captured = st.EnemyBase[kEnemyBaseCaptured] != 0;
     if (!captured && st.QuadRow == r && st.QuadCol == c) return "ATTACK";
     if (captured && OnGrid(r, c) && st.Galaxy[r][c] >= 100) return "ATTACK";
     if (energy == 0) return "DORMANT";
@@ -199,11 +199,11 @@ std::string EnemyBaseStatus(const GameState& st) {
 
 void MarkKnownStarbases(GameState& st) {
     for (int i = 1; i <= 3; ++i) {
-        const int r = st.StarbaseTable[i][1], c = st.StarbaseTable[i][2];
-        if (r > 0 && st.StarbaseTable[i][3] >= 0 && OnGrid(r, c) && st.KnownGalaxy[r][c] == st.Galaxy[r][c])
-            st.StarbaseTable[i][0] = 1;
+        const int r = st.StarbaseTable[i][kBaseQuadRow], c = st.StarbaseTable[i][kBaseQuadCol];
+        if (r > 0 && st.StarbaseTable[i][kBaseEnergy] >= 0 && OnGrid(r, c) && st.KnownGalaxy[r][c] == st.Galaxy[r][c])
+            st.StarbaseTable[i][kBaseLocated] = 1;
     }
-    const int r = st.EnemyBase[1], c = st.EnemyBase[2];
+    const int r = st.EnemyBase[kEnemyBaseQuadRow], c = st.EnemyBase[kEnemyBaseQuadCol];
     if (r > 0 && OnGrid(r, c) && st.KnownGalaxy[r][c] == st.Galaxy[r][c]) st.EnemyBaseKnown = kTrue;
 }
 
@@ -218,25 +218,25 @@ void FillStarbaseReport(Game& g) {
         BaseReportRow& row = m.Rows[i];
         row = BaseReportRow{};
         row.Caption = " " + Trim(static_cast<long long>(i));
-        const int r = st.StarbaseTable[i][1], c = st.StarbaseTable[i][2];
-        row.Visible = r > 0 && st.StarbaseTable[i][3] >= 0 && OnGrid(r, c);
+        const int r = st.StarbaseTable[i][kBaseQuadRow], c = st.StarbaseTable[i][kBaseQuadCol];
+        row.Visible = r > 0 && st.StarbaseTable[i][kBaseEnergy] >= 0 && OnGrid(r, c);
         if (!row.Visible) continue;
-        row.Known = st.StarbaseTable[i][0] != 0;
+        row.Known = st.StarbaseTable[i][kBaseLocated] != 0;
         if (!row.Known) continue;
         row.Quadrant = Place(r, c);
-        row.Strength = percent(st.StarbaseTable[i][3], st.StarbaseMaxEnergy);
+        row.Strength = percent(st.StarbaseTable[i][kBaseEnergy], st.StarbaseMaxEnergy);
         row.Status = StarbaseStatus(st, i);
     }
     BaseReportRow& z = m.Rows[0];
     z = BaseReportRow{};
     z.Caption = " Z";
-    const int r = st.EnemyBase[1], c = st.EnemyBase[2];
+    const int r = st.EnemyBase[kEnemyBaseQuadRow], c = st.EnemyBase[kEnemyBaseQuadCol];
     z.Visible = r > 0 && OnGrid(r, c);
     if (!z.Visible) return;
-    z.Known = st.EnemyBaseKnown != 0 && st.EnemyBase[5] >= 0;
+    z.Known = st.EnemyBaseKnown != 0 && st.EnemyBase[kEnemyBaseEnergy] >= 0;
     if (!z.Known) return;
     z.Quadrant = Place(r, c);
-    z.Strength = percent(st.EnemyBase[5], st.EnemyBaseMaxStrength);
+    z.Strength = percent(st.EnemyBase[kEnemyBaseEnergy], st.EnemyBaseMaxStrength);
     z.Status = EnemyBaseStatus(st);
 }
 

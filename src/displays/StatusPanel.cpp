@@ -22,7 +22,9 @@ int CloakedHere(const GameState& st) {
 // cloaked ships, and every enemy slot still under power.
 int ThreatsHere(const GameState& st) {
     int n = 0;
-    if (InShipQuadrant(st, st.EnemyBase[1], st.EnemyBase[2]) && st.EnemyBase[0] == 0 && st.EnemyBase[5] >= 0) ++n;
+    if (InShipQuadrant(st, st.EnemyBase[kEnemyBaseQuadRow], st.EnemyBase[kEnemyBaseQuadCol]) &&
+        st.EnemyBase[kEnemyBaseCaptured] == 0 && st.EnemyBase[kEnemyBaseEnergy] >= 0)
+        ++n;
     n += CloakedHere(st);
     for (int s = 1; s <= 10; ++s)
         if (st.QuadEnemyStrength[s] > 0) ++n;
@@ -33,7 +35,7 @@ bool LightFromState(const GameState& st, int light) {
     switch (light) {
         case 1:
             for (int i = 1; i <= 3; ++i)
-                if (st.StarbaseTable[i][3] >= 0 && st.StarbaseDistress[i] != 0) return true;
+                if (st.StarbaseTable[i][kBaseEnergy] >= 0 && st.StarbaseDistress[i] != 0) return true;
             return false;
         case 2: return ThreatsHere(st) > 0;
         case 3:
@@ -41,7 +43,7 @@ bool LightFromState(const GameState& st, int light) {
                 if (st.SystemDamage[s] > 0) return true;
             return false;
         case 4: return st.Docked != 0;
-        case 5: return st.EnemyBase[0] != 0 && st.EnemyBase[5] >= 0;
+        case 5: return st.EnemyBase[kEnemyBaseCaptured] != 0 && st.EnemyBase[kEnemyBaseEnergy] >= 0;
         case 6: return st.MissionType != 3 && st.DaysTotal > 0 && st.DaysLeft / st.DaysTotal <= 0.2f;
         default: return false;
     }

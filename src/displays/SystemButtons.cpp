@@ -47,7 +47,8 @@ ControlLook ComputerControlLook(const GameState& st, ComputerControl c) {
 }
 
 bool MinimumShieldsLineVisible(const GameState& st) {
-    return !SystemDamaged(st, 2) && !SystemDamaged(st, 6) && !SystemDamaged(st, 8);
+    return !SystemDamaged(st, kShortRangeScanners) && !SystemDamaged(st, kShieldControl) &&
+           !SystemDamaged(st, kLibraryComputer);
 }
 
 void UpdateSystemButtons(Game& g) {

@@ -15,7 +15,9 @@ namespace {
 
 enum MissionKind { kStandard = 0, kClearGalaxy = 1, kExploratory = 2, kPractice = 3 };
 
-std::string T(long long n) { return Trim(n); }
+std::string T(long long n) {
+    return Trim(n);
+}
 
 void ClearGalaxyGoal(GameState& st) {
     st.KillTarget = st.EnemyTotal;
@@ -58,7 +60,8 @@ void LogBriefingLines(Game& g) {
     }
     PrintOutput(g, "");
     if (st.StarbaseCount > 0)
-        PrintOutput(g, "You have" + Str(static_cast<long long>(st.StarbaseCount)) + " starbases in the region to assist you.");
+        PrintOutput(
+            g, "You have" + Str(static_cast<long long>(st.StarbaseCount)) + " starbases in the region to assist you.");
     if (st.MissionType != kPractice) PrintOutput(g, "You have" + StrSingle(st.DaysLeft) + " days.");
     PrintOutput(g, "");
     PrintOutput(g, "Good luck, " + r + ", you will need it.");
@@ -90,8 +93,8 @@ void BonusScrollLines(Game& g, BriefingScroll& scroll, int c) {
         case kClearGalaxy: {
             const bool all = st.MissionType == kClearGalaxy;
             if (!early)
-                add(w + Str(m) + nl + (all ? "kill all" : "kill" + Str(static_cast<long long>(st.KillTarget))) + nl + d +
-                    " days");
+                add(w + Str(m) + nl + (all ? "kill all" : "kill" + Str(static_cast<long long>(st.KillTarget))) + nl +
+                    d + " days");
             if (first) add("You are our last chance to defeat the " + e + "s.");
             if (early) {
                 add("There are " + w + Str(m) + " " + e + "s in the vacinity.");
@@ -203,15 +206,16 @@ void StartGreetings(Game& g) {
     ShowUpgrades(g, true);
     if (st.SkillLevel < 3) {
         const int k = static_cast<int>(Int(g.rng.Next() * 3)) + 1;
-        const int r = st.StarbaseTable[k][1], c = st.StarbaseTable[k][2];
+        const int r = st.StarbaseTable[k][kBaseQuadRow], c = st.StarbaseTable[k][kBaseQuadCol];
         if (r >= 1 && r <= 8 && c >= 1 && c <= 8) st.KnownGalaxy[r][c] = st.Galaxy[r][c];
         PlaySound(g, "MESSAGE.WAV");
-        const std::string text = "Starbase" + Str(static_cast<long long>(k)) + ": WE WISH YOU A SAFE JOURNEY, CORSAVEL.";
+        const std::string text =
+            "Starbase" + Str(static_cast<long long>(k)) + ": WE WISH YOU A SAFE JOURNEY, CORSAVEL.";
         PrintOutput(g, text);
         MessageBox(g, kMsgAlways, text);
     }
-    if (st.SkillLevel <= 4 && st.EnemyBase[1] >= 1) {
-        const int r = st.EnemyBase[1], c = st.EnemyBase[2];
+    if (st.SkillLevel <= 4 && st.EnemyBase[kEnemyBaseQuadRow] >= 1) {
+        const int r = st.EnemyBase[kEnemyBaseQuadRow], c = st.EnemyBase[kEnemyBaseQuadCol];
         if (r <= 8 && c >= 1 && c <= 8) st.KnownGalaxy[r][c] = st.Galaxy[r][c];
         PlaySound(g, "MESSAGE.WAV");
         const std::string text = st.EnemyName + " Starbase: WE SHALL RULE THIS AREA!  IT IS A GOOD DAY TO DIE!";

@@ -14,10 +14,16 @@ namespace {
 
 const std::string kIndent = "         ";
 
-std::string T(long long n) { return Trim(n); }
-std::string S(long long n) { return Str(n); }
+std::string T(long long n) {
+    return Trim(n);
+}
+std::string S(long long n) {
+    return Str(n);
+}
 
-std::string LengthLetter(int length) { return length <= 1 ? "S" : length == 2 ? "M" : "L"; }
+std::string LengthLetter(int length) {
+    return length <= 1 ? "S" : length == 2 ? "M" : "L";
+}
 
 // The last two characters of the blank-led skill: " 5", "10", "20".
 std::string SkillDigits(int skill) {
@@ -31,7 +37,9 @@ std::string TwoDigitPercent(double p) {
     return (digits.size() < 2 ? "0" + digits : digits) + "%";
 }
 
-void Log(Game& g, const std::string& line) { PrintOutput(g, line); }
+void Log(Game& g, const std::string& line) {
+    PrintOutput(g, line);
+}
 
 void LogOutcome(Game& g, const MissionPoints& points) {
     GameState& st = g.st;
@@ -126,7 +134,7 @@ void LogStarbases(Game& g, FinalReportModel& r) {
     r.ZsbDestroyed = st.EnemyBaseDestroyed ? "YES" : "NO";
     Log(g, kIndent + e + " starbase destroyed............... " + r.ZsbDestroyed);
     if (!st.EnemyBaseDestroyed) {
-        r.ZsbState = st.EnemyBase[0] != 0 ? "FRIEND" : "FOE";
+        r.ZsbState = st.EnemyBase[kEnemyBaseCaptured] != 0 ? "FRIEND" : "FOE";
         Log(g, kIndent + "State of " + e + " starbase................ " + r.ZsbState);
     }
 }
@@ -248,6 +256,8 @@ bool SkarridAnimationTick(Game& g) {
     return true;
 }
 
-void SkarridAnimationClose(Game& g) { g.views.report.Anim.Stop = true; }
+void SkarridAnimationClose(Game& g) {
+    g.views.report.Anim.Stop = true;
+}
 
 }  // namespace qv

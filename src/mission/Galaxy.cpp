@@ -8,7 +8,9 @@
 namespace qv {
 namespace {
 
-int16_t Random8(Game& g) { return static_cast<int16_t>(g.rng.Draw(8)); }
+int16_t Random8(Game& g) {
+    return static_cast<int16_t>(g.rng.Draw(8));
+}
 
 bool AnyQuadrantWithoutEnemies(const GameState& st) {
     for (int r = 1; r <= 8; ++r)
@@ -18,7 +20,8 @@ bool AnyQuadrantWithoutEnemies(const GameState& st) {
 }
 
 bool IsEnemyBaseQuadrant(const GameState& st, int row, int col) {
-    return st.EnemyBase[1] >= 1 && st.EnemyBase[1] == row && st.EnemyBase[2] == col;
+    return st.EnemyBase[kEnemyBaseQuadRow] >= 1 && st.EnemyBase[kEnemyBaseQuadRow] == row &&
+           st.EnemyBase[kEnemyBaseQuadCol] == col;
 }
 
 }  // namespace
@@ -29,7 +32,9 @@ int CloakedShipsFor(int skill, int length) {
     return static_cast<int>(std::max(0LL, perLength)) * length;
 }
 
-int StartEnemiesFor(int skill) { return static_cast<int>(RoundEvenInt(skill / 2.0)); }
+int StartEnemiesFor(int skill) {
+    return static_cast<int>(RoundEvenInt(skill / 2.0));
+}
 
 void PlaceEnemyGroups(Game& g) {
     GameState& st = g.st;
@@ -53,8 +58,9 @@ void PlaceStarbases(Game& g) {
     GameState& st = g.st;
     for (int i = 1; i <= 3; ++i) {
         if (st.StarbaseCount < i) {
-            st.StarbaseTable[i][0] = st.StarbaseTable[i][1] = st.StarbaseTable[i][2] = 0;
-            st.StarbaseTable[i][3] = -1000;
+            st.StarbaseTable[i][kBaseLocated] = st.StarbaseTable[i][kBaseQuadRow] = st.StarbaseTable[i][kBaseQuadCol] =
+                0;
+            st.StarbaseTable[i][kBaseEnergy] = -1000;
             st.StarbaseSectors[i][1] = st.StarbaseSectors[i][2] = 0;
             continue;
         }
@@ -67,10 +73,10 @@ void PlaceStarbases(Game& g) {
         const double full = st.StarbaseMaxEnergy;
         double energy = Int(g.rng.Next() * 25 + 81) * (full / 100) - full / 25 * st.SkillLevel;
         energy = std::min(energy, full);
-        st.StarbaseTable[i][0] = 0;
-        st.StarbaseTable[i][1] = row;
-        st.StarbaseTable[i][2] = col;
-        st.StarbaseTable[i][3] = static_cast<int32_t>(energy);
+        st.StarbaseTable[i][kBaseLocated] = 0;
+        st.StarbaseTable[i][kBaseQuadRow] = row;
+        st.StarbaseTable[i][kBaseQuadCol] = col;
+        st.StarbaseTable[i][kBaseEnergy] = static_cast<int32_t>(energy);
         st.StarbaseSectors[i][1] = Random8(g);
         st.StarbaseSectors[i][2] = Random8(g);
     }
@@ -80,7 +86,7 @@ void PlaceEnemyBase(Game& g) {
     GameState& st = g.st;
     if (st.SkillLevel < 3) {
         for (int k = 1; k <= 4; ++k) st.EnemyBase[k] = 0;
-        st.EnemyBase[5] = -1000;
+        st.EnemyBase[kEnemyBaseEnergy] = -1000;
         return;
     }
     st.EnemyBaseKnown = kFalse;
@@ -89,11 +95,11 @@ void PlaceEnemyBase(Game& g) {
         row = Random8(g);
         col = Random8(g);
     } while (StarbaseOf(st.Galaxy[row][col]) != 0);
-    st.EnemyBase[1] = row;
-    st.EnemyBase[2] = col;
-    st.EnemyBase[3] = Random8(g);
-    st.EnemyBase[4] = Random8(g);
-    st.EnemyBase[5] = st.EnemyBaseMaxStrength;
+    st.EnemyBase[kEnemyBaseQuadRow] = row;
+    st.EnemyBase[kEnemyBaseQuadCol] = col;
+    st.EnemyBase[kEnemyBaseSectorRow] = Random8(g);
+    st.EnemyBase[kEnemyBaseSectorCol] = Random8(g);
+    st.EnemyBase[kEnemyBaseEnergy] = st.EnemyBaseMaxStrength;
     // The guards are not in EnemyTotal; the end of turn counts them in.
     if (EnemiesOf(st.Galaxy[row][col]) < 4) st.Galaxy[row][col] = static_cast<int16_t>(st.Galaxy[row][col] + 200);
 }
@@ -140,7 +146,7 @@ void GenerateGalaxy(Game& g) {
     PlaceEnemyBase(g);
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c) st.KnownGalaxy[r][c] = -1;
-    st.StarbaseTable[0][3] = -1000;
+    st.StarbaseTable[0][kBaseEnergy] = -1000;
     ChooseStartQuadrant(g);
     PlaceCloakedShips(g);
     st.SectorRow = Random8(g);

@@ -84,8 +84,7 @@ void FitUpgrades(Game& g) {
 // when the player cancels.
 bool SaveBeforeNewGame(Game& g) {
     if (!g.st.GameInProgress || !g.st.UnsavedChanges) return true;
-    int answer = MessageQuery(g, kMsgAlways, "Do you want to save before starting a new game?",
-                              kButtonsYesNoCancel);
+    int answer = MessageQuery(g, kMsgAlways, "Do you want to save before starting a new game?", kButtonsYesNoCancel);
     if (answer == kCancel) return false;
     // A mission the player wants kept is never thrown away unsaved.
     if (answer == kYes && !SaveBeforeLeaving(g)) return false;
@@ -97,8 +96,7 @@ int ClearOutputQuestion(Game& g) {
     if (g.log.Size() == 0) return 1;
     int answer = kYes;
     if (g.st.MessageFlags[kMsgConfirmClear] != -1)
-        answer = MessageQuery(g, kMsgConfirmClear, "Do you want to clear the output window?",
-                              kButtonsYesNoCancel);
+        answer = MessageQuery(g, kMsgConfirmClear, "Do you want to clear the output window?", kButtonsYesNoCancel);
     if (answer == kCancel) return 0;
     if (answer == kNo) return 2;
     ClearOutput(g);
@@ -188,7 +186,7 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     Zero(st.QuadEnemies);
     Zero(st.Galaxy);
     Zero(st.KnownGalaxy);
-    st.EnemyBase[5] = -1;
+    st.EnemyBase[kEnemyBaseEnergy] = -1;
     // The windows forget the mission before: the scan is empty until the new
     // quadrant's first scan, the record keeps no cell of the old long range scans.
     g.views.scan = ScanModel{};

@@ -7,7 +7,9 @@
 
 namespace qv {
 
-int SystemsReached(const GameState& st) { return st.ContactMission == 1 ? st.InhabitedFound : st.SystemsVisited; }
+int SystemsReached(const GameState& st) {
+    return st.ContactMission == 1 ? st.InhabitedFound : st.SystemsVisited;
+}
 
 MissionPoints MissionPointsOf(const GameState& st) {
     MissionPoints p;
@@ -48,7 +50,7 @@ long long BonusPoints(const GameState& st) {
         b += st.HabitablePlanetsFound * 5 + st.TreatiesFormed * 50;
     }
     b += -25 * st.TimesDocked + 100 * st.StarbasesSaved + 50 * st.EnemyBasesCaptured;
-    if (st.EnemyBase[0] != 0) b += 25;
+    if (st.EnemyBase[kEnemyBaseCaptured] != 0) b += 25;
     if (st.EnemyBaseDestroyed) b += 100;
     b += -75 * st.StarbasesLost - 50 * st.StarbasesNotSaved - 10 * st.TimesShotStarbase;
     if (st.AssimilatorComing) b -= 100;
@@ -60,7 +62,9 @@ long long RatingOf(const GameState& st) {
     return RoundEvenInt(MissionPointsOf(st).Points + static_cast<double>(BonusPoints(st)));
 }
 
-std::string RatingText(long long tenths) { return Fixed(static_cast<double>(tenths) / 10.0, 1) + "%"; }
+std::string RatingText(long long tenths) {
+    return Fixed(static_cast<double>(tenths) / 10.0, 1) + "%";
+}
 
 double RunningRating(const GameState& st, double bonus) {
     const double l = st.DaysLeft, d = st.DaysTotal;

@@ -23,10 +23,10 @@ bool Bypass(Game& g) {
         return false;
     }
     MessageBox(g, kMsgDamageBypassed, "Damage Control bypassed successfully!");
-    const double cost = static_cast<double>(st.SystemDamage[7]) * 100;
+    const double cost = static_cast<double>(st.SystemDamage[kDamageControl]) * 100;
     if (st.Energy > cost) {
         st.Energy -= static_cast<int32_t>(RoundEvenInt(cost));
-        st.SystemDamage[7] = 0;
+        st.SystemDamage[kDamageControl] = 0;
         // Working again, damage control lets the player choose repairs at once, as
         // the panel's next activation would allow.
         st.RepairSystem = -1;
@@ -49,7 +49,7 @@ void DamageControl(Game& g) {
     GameState& st = g.st;
     g.ui.ShowWindow(frmDamageReport, false);
     RefreshDamageReport(g);
-    if (SystemDamaged(st, 7) && !Bypass(g)) return;
+    if (SystemDamaged(st, kDamageControl) && !Bypass(g)) return;
     float total = 0;
     for (int s = 1; s <= 8; ++s) total += st.SystemDamage[s];
     if (total != 0) {

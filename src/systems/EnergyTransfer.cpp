@@ -25,7 +25,7 @@ std::optional<EnergyTransfer> ChooseRepairSystem(Game& g, int system) {
     t.system = system;
     t.energy = st.Energy;
     t.systemName = g.tables.SystemNames[system];
-    long long most = SystemDamaged(st, 7) ? st.Energy : RoundEvenInt(static_cast<double>(damage) * 100);
+    long long most = SystemDamaged(st, kDamageControl) ? st.Energy : RoundEvenInt(static_cast<double>(damage) * 100);
     if (most > st.Energy) most = st.Energy;
     t.maximum = static_cast<int32_t>(most);
     // A full repair that can be paid for is offered at once; otherwise start at 0.

@@ -44,14 +44,15 @@ int32_t Recharged(int32_t energy, int32_t full, float rechargeDays, float t) {
 // enemy starbase only while the ship is elsewhere or it has been captured.
 void RechargeBases(GameState& st, float t) {
     for (int b = 1; b <= 3; ++b) {
-        int32_t& energy = st.StarbaseTable[b][3];
-        const int row = st.StarbaseTable[b][1], col = st.StarbaseTable[b][2];
+        int32_t& energy = st.StarbaseTable[b][kBaseEnergy];
+        const int row = st.StarbaseTable[b][kBaseQuadRow], col = st.StarbaseTable[b][kBaseQuadCol];
         const bool quiet = row < 1 || row > 8 || col < 1 || col > 8 || st.Galaxy[row][col] < 100;
         if (energy >= 0 && quiet) energy = Recharged(energy, st.StarbaseMaxEnergy, st.BaseRechargeDays, t);
     }
-    const bool here = st.EnemyBase[1] == st.QuadRow && st.EnemyBase[2] == st.QuadCol;
-    if (st.EnemyBase[5] >= 0 && (st.EnemyBase[0] != 0 || !here))
-        st.EnemyBase[5] = Recharged(st.EnemyBase[5], st.EnemyBaseMaxStrength, st.BaseRechargeDays, t);
+    const bool here = st.EnemyBase[kEnemyBaseQuadRow] == st.QuadRow && st.EnemyBase[kEnemyBaseQuadCol] == st.QuadCol;
+    if (st.EnemyBase[kEnemyBaseEnergy] >= 0 && (st.EnemyBase[kEnemyBaseCaptured] != 0 || !here))
+        st.EnemyBase[kEnemyBaseEnergy] =
+            Recharged(st.EnemyBase[kEnemyBaseEnergy], st.EnemyBaseMaxStrength, st.BaseRechargeDays, t);
 }
 
 // A cloaked ship loses strength in steps of a hundredth of a day, each step

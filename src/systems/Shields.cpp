@@ -63,7 +63,7 @@ void AutoShieldLevel(Game& g) {
 
 void ChooseShieldLevel(Game& g, ShieldLevelOption option) {
     g.opt.SheLevel = option;
-    if (option != ShieldLevelOption::EnergySaver || g.st.ShieldSettings[2] == -1) return;
+    if (option != ShieldLevelOption::EnergySaver || g.st.ShieldSettings[kShieldOptionsLoading] == -1) return;
     MessageBox(g, kMsgAlways,
                JoinLines({"Warning: This option will DROP shields when", "there is not enough energy to raise shields",
                           "and maintain energy reserve."}));
@@ -79,7 +79,8 @@ void AutoShields(Game& g, int entering) {
     if (f == ShieldFrequency::NoAutomatic || !g.opt.ComputerSHE) return;
     if (!entering && f == ShieldFrequency::OnEntrance) return;
     if (st.ShieldsManual || st.Docked) return;
-    if (st.SystemDamage[2] > 0 || st.SystemDamage[6] > 0 || st.SystemDamage[8] > 0) {
+    if (st.SystemDamage[kShortRangeScanners] > 0 || st.SystemDamage[kShieldControl] > 0 ||
+        st.SystemDamage[kLibraryComputer] > 0) {
         if (st.AutoShieldsArmed) {
             PlaySound(g, "NOTRESP.WAV");
             st.AutoShieldsArmed = kFalse;
@@ -100,7 +101,7 @@ void AutoShields(Game& g, int entering) {
 
 void DropShields(Game& g) {
     GameState& st = g.st;
-    if (st.Shields == 0 || st.SystemDamage[8] + st.SystemDamage[6] != 0) return;
+    if (st.Shields == 0 || st.SystemDamage[kLibraryComputer] + st.SystemDamage[kShieldControl] != 0) return;
     PrintOutput(g, "Shields have been lowered by the computer.");
     PlaySound(g, "SHIELDDN.WAV");
     st.Energy += st.Shields;
@@ -118,10 +119,10 @@ bool ShieldControlOpen(Game& g, int mode) {
     const int old = st.Shields;
     st.Energy += st.Shields;
     st.Shields = 0;
-    const bool noMinimum =
-        ShieldThreats(st, false) <= 0 || mode == 1 || st.SystemDamage[2] > 0 || st.SystemDamage[8] > 0;
-    st.ShieldSettings[0] = old;
-    st.ShieldSettings[1] = noMinimum ? kTrue : kFalse;
+    const bool noMinimum = ShieldThreats(st, false) <= 0 || mode == 1 || st.SystemDamage[kShortRangeScanners] > 0 ||
+                           st.SystemDamage[kLibraryComputer] > 0;
+    st.ShieldSettings[kShieldOldLevel] = old;
+    st.ShieldSettings[kShieldNoMinimum] = noMinimum ? kTrue : kFalse;
     g.views.shields = {mode, true, false};
     return true;
 }
@@ -135,7 +136,7 @@ ShieldAccept ShieldControlAccept(Game& g, const std::string& levelText) {
     g.ui.HideWindow(frmSHE);
     const long long level = RoundEvenInt(*value);
     if (st.Energy - level < 0) {
-        SetLevel(st, st.ShieldSettings[0]);
+        SetLevel(st, st.ShieldSettings[kShieldOldLevel]);
         return ShieldAccept::Refused;
     }
     SetLevel(st, level);
@@ -146,7 +147,7 @@ void ShieldControlCancel(Game& g) {
     if (!g.views.shields.Open || g.views.shields.Decided) return;
     g.views.shields.Decided = true;
     g.ui.HideWindow(frmSHE);
-    SetLevel(g.st, g.st.ShieldSettings[0]);
+    SetLevel(g.st, g.st.ShieldSettings[kShieldOldLevel]);
 }
 
 void ShieldControlClose(Game& g) {
@@ -154,7 +155,7 @@ void ShieldControlClose(Game& g) {
     ShieldControlCancel(g);  // a window closed without a choice keeps the old level
     g.views.shields.Open = false;
     GameState& st = g.st;
-    const int old = st.ShieldSettings[0];
+    const int old = st.ShieldSettings[kShieldOldLevel];
     PrintOutput(g, "");
     if (st.Shields == old) PrintOutput(g, "* Shields unchanged *");
     ReportChange(g, old);
@@ -173,11 +174,11 @@ void OpenShieldControl(Game& g, int mode) {
 }
 
 bool ShieldMinimumOffered(const GameState& st) {
-    return st.ShieldSettings[1] == 0;
+    return st.ShieldSettings[kShieldNoMinimum] == 0;
 }
 
 std::string ShieldInitialText(const GameState& st) {
-    return Trim(static_cast<long long>(st.ShieldSettings[0]));
+    return Trim(static_cast<long long>(st.ShieldSettings[kShieldOldLevel]));
 }
 
 // The window's texts pass through its change rule, as setting txtShields does.

@@ -113,14 +113,15 @@ void ReportStay(Game& g, const std::string& where, float t) {
 
 void DockAtEnemyBase(Game& g) {
     GameState& st = g.st;
-    if (st.EnemyBase[0] == 0) {
+    if (st.EnemyBase[kEnemyBaseCaptured] == 0) {
         MessageBox(g, kMsgAlways, "That starbase is not under our control!");
         EndTurn(g);
         return;
     }
     st.Docked = kTrue;
-    EnterStarbase(g, static_cast<int>(st.EnemyBase[3]), static_cast<int>(st.EnemyBase[4]));
-    Refuel(st, st.EnemyBase[5]);
+    EnterStarbase(g, static_cast<int>(st.EnemyBase[kEnemyBaseSectorRow]),
+                  static_cast<int>(st.EnemyBase[kEnemyBaseSectorCol]));
+    Refuel(st, st.EnemyBase[kEnemyBaseEnergy]);
     ShowStarbaseInfo(g);
     RepaintStatusLine(g);
     Restock(st);
@@ -143,15 +144,15 @@ void DriftIn(Game& g) {
     const double dr = st.SectorRow - st.StarbaseSectors[b][1], dc = st.SectorCol - st.StarbaseSectors[b][2];
     const long long d = RoundEvenInt(std::sqrt(dr * dr + dc * dc));
     st.Energy = static_cast<int32_t>(st.Energy - d - 10);
-    if (st.Energy < 0 && st.SystemDamage[6] <= 0 && -st.Energy < st.Shields) {
+    if (st.Energy < 0 && st.SystemDamage[kShieldControl] <= 0 && -st.Energy < st.Shields) {
         const std::string text = "Power from shields to complete maneuver.";
         PrintOutput(g, text);
         MessageBox(g, kMsgAlways, text);
         st.Shields = static_cast<int16_t>(st.Shields + st.Energy);
         st.Energy = 0;
     }
-    const bool warpDamaged = st.SystemDamage[1] > 0 && st.SystemDamage[1] < 7;
-    const bool stranded = st.Energy < 0 && (st.SystemDamage[6] > 0 || st.Shields < -st.Energy);
+    const bool warpDamaged = st.SystemDamage[kWarpEngines] > 0 && st.SystemDamage[kWarpEngines] < 7;
+    const bool stranded = st.Energy < 0 && (st.SystemDamage[kShieldControl] > 0 || st.Shields < -st.Energy);
     if (!warpDamaged && !stranded) return;
     // The tow takes a day for every twenty units of deficit; a ship that still has
     // power drifts in at once.
@@ -219,7 +220,7 @@ float UpgradeOffer(Game& g) {
                                  " more days to install.";
     if (MessageQuery(g, kMsgAlways, question, kButtonsYesNo) != kYes) return 0;
     float t = 0;
-    int32_t& store = st.StarbaseTable[st.QuadStarbase][3];
+    int32_t& store = st.StarbaseTable[st.QuadStarbase][kBaseEnergy];
     for (int k = 1; k <= kUpgradeKinds; ++k) {
         if (o.n[k] <= 0) continue;
         for (int i = 0; i < o.n[k]; ++i) ApplyUpgrade(g, UpgradeCode(k));
@@ -235,7 +236,7 @@ float UpgradeOffer(Game& g) {
 // A refusal still costs the turn.
 bool Refused(Game& g) {
     GameState& st = g.st;
-    const int32_t energy = st.StarbaseTable[st.QuadStarbase][3];
+    const int32_t energy = st.StarbaseTable[st.QuadStarbase][kBaseEnergy];
     const bool enemies = EnemiesInQuadrant(st);
     const float r1 = g.rng.Next(), r2 = g.rng.Next();
     std::string text;
@@ -262,13 +263,13 @@ void DockAtFriendlyBase(Game& g, bool requested) {
     st.Docked = kTrue;
     RepaintStatusLine(g);
     EnterStarbase(g, st.StarbaseSectors[b][1], st.StarbaseSectors[b][2]);
-    float t = 1 + Refuel(st, st.StarbaseTable[b][3]);
+    float t = 1 + Refuel(st, st.StarbaseTable[b][kBaseEnergy]);
     ShowStarbaseInfo(g);
     RepaintStatusLine(g);
     Restock(st);
     t += RepairAll(st);
     if (!SitOutTheEnemiesTurn(g)) return;
-    if (st.QuadStarbase != b || st.StarbaseTable[b][3] < 0) return;  // the starbase fell meanwhile
+    if (st.QuadStarbase != b || st.StarbaseTable[b][kBaseEnergy] < 0) return;  // the starbase fell meanwhile
     // Only a ship that may take upgrades is offered them.
     if (st.UpgradesAllowed) t += UpgradeOffer(g);
     t = TwoDecimals(t);

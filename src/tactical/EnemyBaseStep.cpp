@@ -64,7 +64,7 @@ void JoinQuadrant(Game& g, int row, int col, int strength) {
 // repaired at the starbase's cost; blocked on the way, it joins the fight there.
 void HeadForDock(Game& g, int row, int col) {
     GameState& st = g.st;
-    const int baseRow = st.EnemyBase[3], baseCol = st.EnemyBase[4];
+    const int baseRow = st.EnemyBase[kEnemyBaseSectorRow], baseCol = st.EnemyBase[kEnemyBaseSectorCol];
     for (;;) {
         MapAt(st, row, col) = kEmpty;
         const int nextRow = row + Sgn(baseRow - row), nextCol = col + Sgn(baseCol - col);
@@ -84,8 +84,8 @@ void HeadForDock(Game& g, int row, int col) {
             PlaySound(g, "ZDOCK.WAV");
             Refreshes(g, 5);
             ++st.DockedEnemies;
-            st.EnemyBase[5] =
-                std::max<int32_t>(0, st.EnemyBase[5] - static_cast<int32_t>(Int(g.rng.Next() * 1000 + 1001)));
+            st.EnemyBase[kEnemyBaseEnergy] = std::max<int32_t>(
+                0, st.EnemyBase[kEnemyBaseEnergy] - static_cast<int32_t>(Int(g.rng.Next() * 1000 + 1001)));
             ShowStarbaseInfo(g);
             ShowIconInSight(g, baseRow, baseCol, kIconEnemyBase);
             MapAt(st, baseRow, baseCol) = kEnemyBase;
@@ -109,13 +109,13 @@ void Arrive(Game& g, int dir, int fromRow, int fromCol, float stay) {
     GameState& st = g.st;
     if (!EdgeHasRoom(st, dir)) return;
     st.Galaxy[fromRow][fromCol] = static_cast<int16_t>(st.Galaxy[fromRow][fromCol] - 100);
-    int row = st.EnemyBase[3], col = st.EnemyBase[4];
+    int row = st.EnemyBase[kEnemyBaseSectorRow], col = st.EnemyBase[kEnemyBaseSectorCol];
     while (MapAt(st, row, col) != kEmpty) {
         row = g.rng.Draw(8);
         col = g.rng.Draw(8);
         PinToEdge(dir, row, col);
     }
-    if (st.SystemDamage[2] <= 0) {
+    if (st.SystemDamage[kShortRangeScanners] <= 0) {
         PrintOutput(g, st.EnemyName + " entering quadrant " + InSector(row, col));
         PlaySound(g, "ZENTER.WAV");
         Refreshes(g, 7);
@@ -135,14 +135,16 @@ void Undock(Game& g) {
     GameState& st = g.st;
     for (int tries = 0; tries < 19; ++tries) {
         const int dir = g.rng.Draw(8);
-        const int row = st.EnemyBase[3] + kRowStep[dir], col = st.EnemyBase[4] + kColStep[dir];
+        const int row = st.EnemyBase[kEnemyBaseSectorRow] + kRowStep[dir],
+                  col = st.EnemyBase[kEnemyBaseSectorCol] + kColStep[dir];
         if (!OnMap(row, col) || st.SectorMap[row][col] != kEmpty) continue;
         PrintOutput(g, st.EnemyName + " leaving dock " + InSector(row, col));
         --st.DockedEnemies;
         PlaySound(g, "ZENTER.WAV");
         ShowIconInSight(g, row, col, kIconEnemy);
         Refreshes(g, 5);
-        JoinQuadrant(g, row, col, st.EnemyBase[5] == 0 ? static_cast<int>(Int(g.rng.Next() * 80 + 20)) : 100);
+        JoinQuadrant(g, row, col,
+                     st.EnemyBase[kEnemyBaseEnergy] == 0 ? static_cast<int>(Int(g.rng.Next() * 80 + 20)) : 100);
         return;
     }
 }
@@ -150,13 +152,13 @@ void Undock(Game& g) {
 void FromDirection(Game& g, int dir, int row, int col) {
     GameState& st = g.st;
     float arrive = g.rng.Next(), stay = g.rng.Next(), undock = g.rng.Next();
-    if (st.EnemyBase[0] != 0) {
+    if (st.EnemyBase[kEnemyBaseCaptured] != 0) {
         stay = 1;
         undock = 0;
     }
     if (st.QuadEnemyCount > 8) arrive = stay = undock = 0;
-    if (st.EnemyBase[5] < 1) stay = 1;
-    const float threshold = st.EnemyBase[5] < st.EnemyBaseMaxStrength / 4.0 ? 0.3f : 0.6f;
+    if (st.EnemyBase[kEnemyBaseEnergy] < 1) stay = 1;
+    const float threshold = st.EnemyBase[kEnemyBaseEnergy] < st.EnemyBaseMaxStrength / 4.0 ? 0.3f : 0.6f;
     if (arrive > threshold && st.Galaxy[row][col] > 99)
         Arrive(g, dir, row, col, stay);
     else if (undock > 0.8f && st.QuadEnemyCount < 9 && st.DockedEnemies > 0)

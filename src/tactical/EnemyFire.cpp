@@ -28,7 +28,7 @@ struct Attacker {
 };
 
 bool CapturedEnemyBaseHere(const GameState& st) {
-    return EnemyBaseHere(st) && st.EnemyBase[0] != 0;
+    return EnemyBaseHere(st) && st.EnemyBase[kEnemyBaseCaptured] != 0;
 }
 
 // A docked ship hides behind its starbase, which takes every shot; otherwise half
@@ -41,7 +41,8 @@ Target ChooseTarget(Game& g) {
     if (!atBase) return Target::Ship;
     if (st.QuadStarbase >= 1 && st.QuadStarbase <= 3) return Target::Starbase;
     if (!st.Docked) return Target::Ship;
-    if (CapturedEnemyBaseHere(st) && st.EnemyBase[5] > st.EnemyBaseMaxStrength / 10.0) return Target::EnemyBase;
+    if (CapturedEnemyBaseHere(st) && st.EnemyBase[kEnemyBaseEnergy] > st.EnemyBaseMaxStrength / 10.0)
+        return Target::EnemyBase;
     return Target::None;
 }
 
@@ -53,7 +54,7 @@ void Missed(Game& g, const Attacker& a) {
     Refreshes(g, 2);
     const bool stillCloaked = a.cloaked && a.strength >= 20;
     std::string text = (stillCloaked ? "Cloaked " : "") + st.EnemyName + " missed ";
-    if (st.SystemDamage[2] <= 0 && !stillCloaked) text += InSector(a.row, a.col);
+    if (st.SystemDamage[kShortRangeScanners] <= 0 && !stillCloaked) text += InSector(a.row, a.col);
     PrintOutput(g, text);
 }
 
@@ -88,14 +89,14 @@ void HitStarbase(Game& g, Target t, const std::string& text, long long hit) {
     if (t == Target::EnemyBase) {
         PrintOutput(g, text + "on " + st.EnemyName + " starbase **");
         Refreshes(g, 1);
-        st.EnemyBase[5] = static_cast<int32_t>(RoundEvenInt(st.EnemyBase[5] - loss));
-        if (st.EnemyBase[5] < 0) DestroyEnemyBase(g);
+        st.EnemyBase[kEnemyBaseEnergy] = static_cast<int32_t>(RoundEvenInt(st.EnemyBase[kEnemyBaseEnergy] - loss));
+        if (st.EnemyBase[kEnemyBaseEnergy] < 0) DestroyEnemyBase(g);
     } else {
         const int b = st.QuadStarbase;
         PrintOutput(g, text + "on starbase" + Str(b) + " **");
         Refreshes(g, 1);
-        st.StarbaseTable[b][3] = static_cast<int32_t>(RoundEvenInt(st.StarbaseTable[b][3] - loss));
-        if (st.StarbaseTable[b][3] < 0) DestroyStarbase(g);
+        st.StarbaseTable[b][kBaseEnergy] = static_cast<int32_t>(RoundEvenInt(st.StarbaseTable[b][kBaseEnergy] - loss));
+        if (st.StarbaseTable[b][kBaseEnergy] < 0) DestroyStarbase(g);
     }
     ShowStarbaseInfo(g);
 }
@@ -115,8 +116,8 @@ bool Fire(Game& g, const Attacker& a, long long& total) {
         row = st.StarbaseSectors[st.QuadStarbase][1];
         col = st.StarbaseSectors[st.QuadStarbase][2];
     } else {
-        row = st.EnemyBase[3];
-        col = st.EnemyBase[4];
+        row = st.EnemyBase[kEnemyBaseSectorRow];
+        col = st.EnemyBase[kEnemyBaseSectorCol];
     }
     const int d = SectorDistance(a.row, a.col, row, col);
     const double scale = a.cloaked ? 17.0 : 20.0;
@@ -130,7 +131,7 @@ bool Fire(Game& g, const Attacker& a, long long& total) {
     }
     if (a.cloaked && a.strength >= 20) {
         PrintOutput(g, text + " from cloaked vessel **");
-        if (st.SystemDamage[8] <= 0) PrintOutput(g, ApproximateLocation(g, a));
+        if (st.SystemDamage[kLibraryComputer] <= 0) PrintOutput(g, ApproximateLocation(g, a));
     } else {
         PrintOutput(g, text + "from sector" + Str(a.row) + " ," + Str(a.col) + " **");
     }
@@ -188,7 +189,7 @@ void BesiegeStarbases(Game& g) {
                 if (b < 1 || b > 3 || n < 1) return;
                 long long siege = 0;
                 for (int k = 0; k < n; ++k) siege += Int(g.rng.Next() * 250 + 100);
-                int32_t& energy = st.StarbaseTable[b][3];
+                int32_t& energy = st.StarbaseTable[b][kBaseEnergy];
                 energy = static_cast<int32_t>(RoundEvenInt(energy - static_cast<double>(siege) * st.SkillLevel / 2));
                 if (st.StarbaseDistress[b] == 0 && n >= 3 &&
                     n / 1.5 > 5.0 * energy / static_cast<double>(st.StarbaseMaxEnergy))
@@ -233,7 +234,7 @@ void HitShip(Game& g) {
     if (stop) return;
     InTurn(g, [&] {
         const int b = st.QuadStarbase;
-        if (b >= 1 && b <= 3 && st.StarbaseTable[b][3] < 0) DestroyStarbase(g);
+        if (b >= 1 && b <= 3 && st.StarbaseTable[b][kBaseEnergy] < 0) DestroyStarbase(g);
     });
     InTurn(g, [&] {
         if (total <= 0) return;

@@ -41,9 +41,10 @@ bool StepTarget(Game& g, int row, int col, Sector& to) {
 // A damaged warship next to its own starbase docks there, while the starbase is
 // strong enough to take it in and has room.
 bool MayDock(const GameState& st, int row, int col, int strength) {
-    return EnemyBaseHere(st) && st.EnemyBase[0] == 0 && std::abs(row - st.EnemyBase[3]) <= 1 &&
-           std::abs(col - st.EnemyBase[4]) <= 1 && st.EnemyBase[5] > st.EnemyBaseMaxStrength / 4.0 && strength < 100 &&
-           st.DockedEnemies < 6;
+    return EnemyBaseHere(st) && st.EnemyBase[kEnemyBaseCaptured] == 0 &&
+           std::abs(row - st.EnemyBase[kEnemyBaseSectorRow]) <= 1 &&
+           std::abs(col - st.EnemyBase[kEnemyBaseSectorCol]) <= 1 &&
+           st.EnemyBase[kEnemyBaseEnergy] > st.EnemyBaseMaxStrength / 4.0 && strength < 100 && st.DockedEnemies < 6;
 }
 
 // Repairing a docked ship costs the starbase what the ship lacks of full strength.
@@ -57,7 +58,7 @@ void DockEnemy(Game& g, int slot, int row, int col, int strength) {
     PrintOutput(g, st.EnemyName + " docking at starbase. ");
     PlaySound(g, "ZDOCK.WAV");
     ++st.DockedEnemies;
-    st.EnemyBase[5] = std::max<int32_t>(0, st.EnemyBase[5] + 20 * strength - 2000);
+    st.EnemyBase[kEnemyBaseEnergy] = std::max<int32_t>(0, st.EnemyBase[kEnemyBaseEnergy] + 20 * strength - 2000);
     ShowStarbaseInfo(g);
     st.QuadEnemyStrength[slot] = -1000;
     CompactQuadrantLists(g);
@@ -152,7 +153,7 @@ void MoveCloaked(Game& g) {
 void PullInStep(Game& g) {
     GameState& st = g.st;
     const bool assimilator = AssimilatorHere(st);
-    if (st.QuadStarbase <= 0 && !(EnemyBaseHere(st) && st.EnemyBase[0] != 0) && !assimilator) return;
+    if (st.QuadStarbase <= 0 && !(EnemyBaseHere(st) && st.EnemyBase[kEnemyBaseCaptured] != 0) && !assimilator) return;
     for (int slot = 1; slot <= st.QuadEnemyCount && slot <= 10; ++slot) {
         const int strength = st.QuadEnemyStrength[slot];
         if (strength < 0 || st.QuadEnemies[slot][1] < 1) continue;

@@ -90,9 +90,9 @@ void SolarFlare(Game& g, int row, int col) {
         DestroyEnemy(g, slot);
     if (const int slot = CloakedAt(st, r, c); slot > 0 && g.rng.Next() < 2000.0 * st.QuadCloakedStrength[slot])
         DestroyCloaked(g, slot);
-    if (st.SectorMap[r][c] == kEnemyBase) FlareAgainst(g, st.EnemyBase[5], [&] { DestroyEnemyBase(g); });
+    if (st.SectorMap[r][c] == kEnemyBase) FlareAgainst(g, st.EnemyBase[kEnemyBaseEnergy], [&] { DestroyEnemyBase(g); });
     if (st.SectorMap[r][c] == kStarbase && st.QuadStarbase >= 1)
-        FlareAgainst(g, st.StarbaseTable[st.QuadStarbase][3], [&] { DestroyStarbase(g); });
+        FlareAgainst(g, st.StarbaseTable[st.QuadStarbase][kBaseEnergy], [&] { DestroyStarbase(g); });
     if (st.SectorMap[r][c] == kAssimilator) FlareAgainst(g, st.AssimilatorStrength, [&] { DestroyAssimilator(g); });
     g.ui.RepaintWindow(frmSRS);
     AnimationSteps(g, 5);

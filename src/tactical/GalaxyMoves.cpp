@@ -29,7 +29,8 @@ int Wrap(int n) {
 }
 
 bool EnemyBaseAt(const GameState& st, int row, int col) {
-    return st.EnemyBase[1] >= 1 && st.EnemyBase[1] == row && st.EnemyBase[2] == col;
+    return st.EnemyBase[kEnemyBaseQuadRow] >= 1 && st.EnemyBase[kEnemyBaseQuadRow] == row &&
+           st.EnemyBase[kEnemyBaseQuadCol] == col;
 }
 
 // What draws groups towards the enemy starbase: the ship standing in its quadrant
@@ -44,8 +45,9 @@ struct Pull {
 Pull PullOfBase(const GameState& st) {
     Pull p;
     p.shipAtBase = EnemyBaseHere(st);
-    p.captured = st.EnemyBase[0] != 0 && st.EnemyBase[1] >= 1;
-    if (st.EnemyBaseMaxStrength > 0) p.strength = static_cast<double>(st.EnemyBase[5]) / st.EnemyBaseMaxStrength;
+    p.captured = st.EnemyBase[kEnemyBaseCaptured] != 0 && st.EnemyBase[kEnemyBaseQuadRow] >= 1;
+    if (st.EnemyBaseMaxStrength > 0)
+        p.strength = static_cast<double>(st.EnemyBase[kEnemyBaseEnergy]) / st.EnemyBaseMaxStrength;
     return p;
 }
 
@@ -63,13 +65,14 @@ int Heading(Game& g, int from, int baseAt, const Pull& p, double shipThreshold, 
 void EnemyBaseTraffic(Game& g, int row, int col) {
     GameState& st = g.st;
     int16_t& value = st.Galaxy[row][col];
-    if (value > 99 && st.EnemyBase[0] == 0 && st.EnemyBase[5] > 0 && g.rng.Next() > 0.6f) {
+    if (value > 99 && st.EnemyBase[kEnemyBaseCaptured] == 0 && st.EnemyBase[kEnemyBaseEnergy] > 0 &&
+        g.rng.Next() > 0.6f) {
         const int x = RandomStep(g);
         value = static_cast<int16_t>(value + x * 100);
         st.DockedEnemies = static_cast<int16_t>(st.DockedEnemies - x);
         if (x == -1)
-            st.EnemyBase[5] =
-                std::max<int32_t>(0, st.EnemyBase[5] - static_cast<int32_t>(Int(1000 * g.rng.Next() + 1001)));
+            st.EnemyBase[kEnemyBaseEnergy] = std::max<int32_t>(
+                0, st.EnemyBase[kEnemyBaseEnergy] - static_cast<int32_t>(Int(1000 * g.rng.Next() + 1001)));
     }
     if (st.DockedEnemies < 0 || EnemiesOf(value) > 9) {
         value = static_cast<int16_t>(value - 100);
@@ -91,8 +94,8 @@ void MoveGroup(Game& g, int row, int col) {
     if (count <= 0) return;
     st.Galaxy[row][col] = static_cast<int16_t>(st.Galaxy[row][col] - count * 100);
     const Pull p = PullOfBase(st);
-    const int toRow = Wrap(Heading(g, row, st.EnemyBase[1], p, 0.4, 0.2));
-    const int toCol = Wrap(Heading(g, col, st.EnemyBase[2], p, 0.4, 0.2));
+    const int toRow = Wrap(Heading(g, row, st.EnemyBase[kEnemyBaseQuadRow], p, 0.4, 0.2));
+    const int toCol = Wrap(Heading(g, col, st.EnemyBase[kEnemyBaseQuadCol], p, 0.4, 0.2));
     const bool intoShip = toRow == st.QuadRow && toCol == st.QuadCol;
     if (intoShip || EnemiesOf(st.Galaxy[toRow][toCol]) + count > 9) {
         st.Galaxy[row][col] = static_cast<int16_t>(st.Galaxy[row][col] + count * 100);
@@ -161,9 +164,9 @@ void MoveCloakedGroup(Game& g, int row, int col) {
     here = static_cast<int16_t>(here - count);
     const Pull p = PullOfBase(st);
     const bool shipCameFromHere = row == st.PrevQuadRow && col == st.PrevQuadCol;
-    int toRow = Heading(g, row, st.EnemyBase[1], p, 0.6, 0.4);
+    int toRow = Heading(g, row, st.EnemyBase[kEnemyBaseQuadRow], p, 0.6, 0.4);
     if (shipCameFromHere && g.rng.Next() > 0.5f) toRow = row + Sgn(st.QuadRow - row);
-    int toCol = Heading(g, col, st.EnemyBase[2], p, 0.6, 0.4);
+    int toCol = Heading(g, col, st.EnemyBase[kEnemyBaseQuadCol], p, 0.6, 0.4);
     if (shipCameFromHere && g.rng.Next() > 0.5f) toCol = col + Sgn(st.QuadCol - col);
     toRow = Wrap(toRow);
     toCol = Wrap(toCol);

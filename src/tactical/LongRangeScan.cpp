@@ -39,7 +39,7 @@ void CmdLRS(Game& g) {
 
 void AutoLongRangeScan(Game& g) {
     if (!g.opt.ComputerLRS || !g.ui.IsVisible(frmCOM)) return;
-    if (LastOutputLine(g) == kLrsHeading || g.st.SystemDamage[3] > 0) return;
+    if (LastOutputLine(g) == kLrsHeading || g.st.SystemDamage[kLongRangeScanners] > 0) return;
     PrintOutput(g, kLrsHeading);
     PassTime(g, 0.1f);
     LongRangeScan(g);

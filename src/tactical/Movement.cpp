@@ -74,7 +74,7 @@ void Pursue(GameState& st, const Position& start) {
 // shields can pay it all; otherwise it stays for the mission's judgement.
 void CoverDeficit(Game& g) {
     GameState& st = g.st;
-    if (st.Energy >= 0 || st.SystemDamage[6] > 0 || -st.Energy >= st.Shields) return;
+    if (st.Energy >= 0 || st.SystemDamage[kShieldControl] > 0 || -st.Energy >= st.Shields) return;
     const std::string text = "Power from shields to complete maneuver.";
     PrintOutput(g, text);
     MessageBox(g, kMsgAlways, text);
@@ -147,12 +147,12 @@ void ShieldsAtEntry(Game& g) {
     st.Docked = kFalse;
     if (g.opt.SheFrequency == ShieldFrequency::NoAutomatic) {
         const bool battle = st.Galaxy[st.QuadRow][st.QuadCol] > 99 || EnemyBaseThreat(st);
-        if (battle && st.Shields == 0 && st.SystemDamage[6] <= 0 &&
+        if (battle && st.Shields == 0 && st.SystemDamage[kShieldControl] <= 0 &&
             MessageQuery(g, kMsgAlways, kBattleQuestion, kButtonsYesNo + kIconQuestion) == kYes)
             OpenShieldControl(g, 1);
         return;
     }
-    st.ShieldSettings[3] = 1;
+    st.ShieldSettings[kShieldEntryScan] = 1;
     SRS(g);
 }
 
@@ -162,7 +162,7 @@ void ArrivalLongRangeScan(Game& g, const Position& start) {
     if (!g.opt.ComputerLRS || !g.ui.IsVisible(frmCOM)) return;
     if (LastOutputLine(g) == kLrsHeading) return;
     if (st.QuadRow == start.quadRow && st.QuadCol == start.quadCol) return;
-    if (st.SystemDamage[3] > 0) return;
+    if (st.SystemDamage[kLongRangeScanners] > 0) return;
     PrintOutput(g, kLrsHeading);
     PassTime(g, 0.1f * st.SensorRange);
     LongRangeScan(g);
@@ -180,16 +180,17 @@ bool Adjacent(const GameState& st, int row, int col) {
 bool WelcomeOrDock(Game& g, const Position& start) {
     GameState& st = g.st;
     const bool friendly = st.QuadStarbase > 0;
-    const bool enemyBase = st.EnemyBase[1] == st.QuadRow && st.EnemyBase[2] == st.QuadCol;
+    const bool enemyBase =
+        st.EnemyBase[kEnemyBaseQuadRow] == st.QuadRow && st.EnemyBase[kEnemyBaseQuadCol] == st.QuadCol;
     if (!friendly && !enemyBase) return true;
     if (st.QuadRow == start.quadRow && st.QuadCol == start.quadCol) {
         int row = 0, col = 0;
         if (friendly) {
             row = st.StarbaseSectors[st.QuadStarbase][1];
             col = st.StarbaseSectors[st.QuadStarbase][2];
-        } else if (st.EnemyBase[0] != 0) {
-            row = st.EnemyBase[3];
-            col = st.EnemyBase[4];
+        } else if (st.EnemyBase[kEnemyBaseCaptured] != 0) {
+            row = st.EnemyBase[kEnemyBaseSectorRow];
+            col = st.EnemyBase[kEnemyBaseSectorCol];
         }
         if (!Adjacent(st, row, col)) return true;
         SRS(g);
@@ -203,9 +204,9 @@ bool WelcomeOrDock(Game& g, const Position& start) {
     }
     std::string text;
     if (!friendly) {
-        if (st.EnemyBase[0] != 0)
+        if (st.EnemyBase[kEnemyBaseCaptured] != 0)
             text = "The " + st.EnemyName + " Starbase welcomes you to its quadrant.";
-        else if (st.EnemyBase[5] > st.EnemyBaseMaxStrength / 4.0)
+        else if (st.EnemyBase[kEnemyBaseEnergy] > st.EnemyBaseMaxStrength / 4.0)
             text = st.EnemyName + " Starbase: Prepare to die " + st.Rank + " " + st.PlayerName + "!";
     } else if (st.StarbaseDistress[st.QuadStarbase] == 0) {
         text = "Starbase" + Str(st.QuadStarbase) + " welcomes you to its quadrant.";
@@ -271,8 +272,8 @@ void MoveShip(Game& g, int quadRow, int quadCol, int sectorRow, int sectorCol) {
             }
             UpdateCondition(g);
             step = "SRS";
-            if (st.ShieldSettings[3] != 0)
-                st.ShieldSettings[3] = 0;
+            if (st.ShieldSettings[kShieldEntryScan] != 0)
+                st.ShieldSettings[kShieldEntryScan] = 0;
             else
                 SRS(g);
             if (!st.GameInProgress) return;

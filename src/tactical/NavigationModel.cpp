@@ -10,7 +10,7 @@
 namespace qv {
 
 float MaxWarp(const GameState& st) {
-    return SystemDamaged(st, 1) ? 0.5f : 8.0f;
+    return SystemDamaged(st, kWarpEngines) ? 0.5f : 8.0f;
 }
 
 int WarpScrollMaximum(float maxWarp) {

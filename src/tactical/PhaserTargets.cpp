@@ -40,7 +40,8 @@ PhaserTarget MakeEntry(const GameState& st, int row, int col) {
     t.Energy = 1;
     const int slot = EnemyAt(st, row, col);
     t.Code = slot > 0 ? "Z" + Tn(slot) : "--";
-    if (EnemyBaseHere(st) && st.EnemyBase[0] == 0 && st.EnemyBase[3] == row && st.EnemyBase[4] == col) {
+    if (EnemyBaseHere(st) && st.EnemyBase[kEnemyBaseCaptured] == 0 && st.EnemyBase[kEnemyBaseSectorRow] == row &&
+        st.EnemyBase[kEnemyBaseSectorCol] == col) {
         t.Energy = 1000;
         t.Code = "ZB";
     }
@@ -48,11 +49,12 @@ PhaserTarget MakeEntry(const GameState& st, int row, int col) {
         t.Energy = 2000;
         t.Code = "BG";
     }
-    if (SystemDamaged(st, 2) && BeyondDamagedScanners(st, row, col)) {
+    if (SystemDamaged(st, kShortRangeScanners) && BeyondDamagedScanners(st, row, col)) {
         t.Code = "??";
         t.Energy = 1;
     }
-    if (slot > 0 && !SystemDamaged(st, 2) && !SystemDamaged(st, 8)) t.Energy = KillEnergy(st, slot);
+    if (slot > 0 && !SystemDamaged(st, kShortRangeScanners) && !SystemDamaged(st, kLibraryComputer))
+        t.Energy = KillEnergy(st, slot);
     return t;
 }
 
@@ -154,7 +156,7 @@ void PhaserActivate(Game& g) {
     if (st.SelectingSectors != 0) {
         TakePhaserMarks(g);
     } else {
-        w.AutoTargetEnabled = !SystemDamaged(st, 8) && !SystemDamaged(st, 2);
+        w.AutoTargetEnabled = !SystemDamaged(st, kLibraryComputer) && !SystemDamaged(st, kShortRangeScanners);
         w.SelectAllReadsSelect = true;
         DeselectAll(w.List);
     }
@@ -167,7 +169,7 @@ void PhaserSelectionChanged(Game& g) {
     for (const PhaserTarget& t : w.List) {
         if (!t.Selected) continue;
         const int slot = EnemyAt(g.st, t.Row, t.Col);
-        if (slot > 0 && !SystemDamaged(g.st, 2)) {
+        if (slot > 0 && !SystemDamaged(g.st, kShortRangeScanners)) {
             w.KillEnabled = true;
             if (g.st.QuadEnemyStrength[slot] > 20) w.DisableEnabled = true;
         }
@@ -220,10 +222,11 @@ std::string TargetInfoText(Game& g, int row, int col) {
     const std::string& e = st.EnemyName;
     if (const int slot = EnemyAt(st, row, col); slot > 0)
         return text + kNewLine + e + " at " + Fixed(st.QuadEnemyStrength[slot], 1) + "%" + " strength";
-    if (EnemyBaseHere(st) && st.EnemyBase[3] == row && st.EnemyBase[4] == col) {
-        const double pct = st.EnemyBaseMaxStrength != 0
-                               ? RoundEven(static_cast<double>(st.EnemyBase[5]) / st.EnemyBaseMaxStrength * 100)
-                               : 0;
+    if (EnemyBaseHere(st) && st.EnemyBase[kEnemyBaseSectorRow] == row && st.EnemyBase[kEnemyBaseSectorCol] == col) {
+        const double pct =
+            st.EnemyBaseMaxStrength != 0
+                ? RoundEven(static_cast<double>(st.EnemyBase[kEnemyBaseEnergy]) / st.EnemyBaseMaxStrength * 100)
+                : 0;
         return text + kNewLine + e + " starbase at " + Fixed(pct, 1) + "%" + " strength";
     }
     std::string what = "nothing";
@@ -247,9 +250,13 @@ void ShowTargetInfo(Game& g, int row, int col) {
     RefreshView(g);
 }
 
-void PhaserInfo(Game& g) { ShowSelectedInfo(g, g.views.phasers.List); }
+void PhaserInfo(Game& g) {
+    ShowSelectedInfo(g, g.views.phasers.List);
+}
 
-void PhaserSelectAll(Game& g) { ToggleSelectAll(g.views.phasers); }
+void PhaserSelectAll(Game& g) {
+    ToggleSelectAll(g.views.phasers);
+}
 
 void PhaserRemove(Game& g) {
     RemoveSelected(g.views.phasers.List);

@@ -146,7 +146,7 @@ private:
     void AtStarbase(int row, int col, int32_t a) {
         const int b = st_.QuadStarbase;
         if (b < 1 || b > 3) return Print("");
-        int32_t& energy = st_.StarbaseTable[b][3];
+        int32_t& energy = st_.StarbaseTable[b][kBaseEnergy];
         energy = static_cast<int32_t>(RoundEvenInt(energy - a * static_cast<double>(st_.SkillLevel) / 2));
         std::string tail;
         if (energy < 0) {
@@ -163,12 +163,12 @@ private:
     }
 
     void AtEnemyBase(int row, int col, int32_t a) {
-        st_.EnemyBase[5] -= a * 5;
+        st_.EnemyBase[kEnemyBaseEnergy] -= a * 5;
         Beam(g_, row, col);
         PlaySound(g_, "PHASER.WAV");
         PhaserPause(g_);
         std::string tail = st_.EnemyName + " Starbase is damaged!";
-        if (st_.EnemyBase[5] < 0) {
+        if (st_.EnemyBase[kEnemyBaseEnergy] < 0) {
             DestroyEnemyBase(g_);
             tail = st_.EnemyName + " Starbase's hull penertrated!";
         }
@@ -266,11 +266,11 @@ LockChances PhaserLock(const GameState& st) {
     LockChances c;
     c.o = 0.6 - 0.2 * (st.SensorRange - 1);
     c.t = 0.5 - 0.1 * (st.SensorRange - 1);
-    if (st.SystemDamage[2] > 0) {
+    if (st.SystemDamage[kShortRangeScanners] > 0) {
         c.o += 0.2;
         c.t += 0.1;
     }
-    if (st.SystemDamage[2] >= 7) {
+    if (st.SystemDamage[kShortRangeScanners] >= 7) {
         c.o += 0.2;
         c.t += 0.1;
     }
@@ -282,7 +282,9 @@ void PhaserHitAnimation(Game& g, int row, int col) {
     Beam(g, row, col);
     ScanModel& s = g.views.scan;
     switch (OnMap(row, col) ? st.SectorMap[row][col] : 0) {
-        case kEnemyBase: ShowRing(s.ZShield, st.EnemyBase[3], st.EnemyBase[4]); break;
+        case kEnemyBase:
+            ShowRing(s.ZShield, st.EnemyBase[kEnemyBaseSectorRow], st.EnemyBase[kEnemyBaseSectorCol]);
+            break;
         case kStarbase:
             if (st.QuadStarbase >= 1)
                 ShowRing(s.BShield, st.StarbaseSectors[st.QuadStarbase][1], st.StarbaseSectors[st.QuadStarbase][2]);

@@ -46,7 +46,8 @@ bool StarbaseSlotValid(const GameState& st) {
 }  // namespace
 
 bool EnemyBaseHere(const GameState& st) {
-    return st.EnemyBase[1] >= 1 && st.EnemyBase[1] == st.QuadRow && st.EnemyBase[2] == st.QuadCol;
+    return st.EnemyBase[kEnemyBaseQuadRow] >= 1 && st.EnemyBase[kEnemyBaseQuadRow] == st.QuadRow &&
+           st.EnemyBase[kEnemyBaseQuadCol] == st.QuadCol;
 }
 
 bool AssimilatorHere(const GameState& st) {
@@ -96,8 +97,8 @@ void MakeTactical(Game& g) {
             st.SectorMap[base[1]][base[2]] = kStarbase;
         }
         if (EnemyBaseHere(st)) {
-            FreeSector(g, st.EnemyBase[3], st.EnemyBase[4]);
-            st.SectorMap[st.EnemyBase[3]][st.EnemyBase[4]] = kEnemyBase;
+            FreeSector(g, st.EnemyBase[kEnemyBaseSectorRow], st.EnemyBase[kEnemyBaseSectorCol]);
+            st.SectorMap[st.EnemyBase[kEnemyBaseSectorRow]][st.EnemyBase[kEnemyBaseSectorCol]] = kEnemyBase;
         }
         if (AssimilatorHere(st)) {
             FreeSector(g, st.AssimilatorPos[3], st.AssimilatorPos[4]);

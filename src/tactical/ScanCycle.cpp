@@ -6,10 +6,10 @@
 #include "core/Messages.h"
 #include "core/Panel.h"
 #include "core/Windows.h"
-#include "views/ScanModel.h"
 #include "systems/Shields.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/Quadrant.h"
+#include "views/ScanModel.h"
 
 namespace qv {
 namespace {
@@ -21,7 +21,9 @@ int16_t CloakedIcon(const GameState& st, int slot) {
     return st.ShowCloakFlag ? kIconGlitch : kIconEmpty;
 }
 
-int16_t StarIcon(const SolarSystem& sys) { return sys.Visited != 0 ? kIconStarVisited : kIconStar; }
+int16_t StarIcon(const SolarSystem& sys) {
+    return sys.Visited != 0 ? kIconStarVisited : kIconStar;
+}
 
 bool InBox(const GameState& st, int row, int col) {
     return std::abs(row - st.SectorRow) <= 2 && std::abs(col - st.SectorCol) <= 2;
@@ -47,11 +49,11 @@ void SetIcon(Game& g, int row, int col, int16_t icon) {
 // shields are down and shield control can answer.
 void EntryShields(Game& g) {
     const GameState& st = g.st;
-    if (st.SystemDamage[2] <= 0 && st.SystemDamage[8] <= 0) {
+    if (st.SystemDamage[kShortRangeScanners] <= 0 && st.SystemDamage[kLibraryComputer] <= 0) {
         AutoShields(g, 1);
         return;
     }
-    if (!BattleNear(st) || st.Shields != 0 || st.SystemDamage[6] > 0) return;
+    if (!BattleNear(st) || st.Shields != 0 || st.SystemDamage[kShieldControl] > 0) return;
     if (MessageQuery(g, kMsgAlways, kRaiseShieldsQuestion, kButtonsYesNo + kIconQuestion) == kYes)
         OpenShieldControl(g, 1);
 }
@@ -61,7 +63,7 @@ void StarbaseReports(Game& g) {
     GameState& st = g.st;
     bool changed = false;
     for (int i = 1; i <= 3; ++i) {
-        const int r = st.StarbaseTable[i][1], c = st.StarbaseTable[i][2];
+        const int r = st.StarbaseTable[i][kBaseQuadRow], c = st.StarbaseTable[i][kBaseQuadCol];
         if (r == 0 || !OnMap(r, c)) continue;
         if (st.KnownGalaxy[r][c] >= 10 && st.KnownGalaxy[r][c] != st.Galaxy[r][c]) {
             st.KnownGalaxy[r][c] = st.Galaxy[r][c];
@@ -76,7 +78,7 @@ void StarbaseReports(Game& g) {
 bool BattleNear(const GameState& st) {
     if (OnMap(st.QuadRow, st.QuadCol) && st.Galaxy[st.QuadRow][st.QuadCol] > 99) return true;
     if (AssimilatorHere(st)) return true;
-    return EnemyBaseHere(st) && st.EnemyBase[0] == 0;
+    return EnemyBaseHere(st) && st.EnemyBase[kEnemyBaseCaptured] == 0;
 }
 
 void DrawFullScan(Game& g) {
@@ -99,24 +101,34 @@ void DrawFullScan(Game& g) {
     SetIcon(g, st.SectorRow, st.SectorCol, kIconShip);
     PlaceRing(g);
     if (AssimilatorHere(st)) SetCell(g, st.AssimilatorPos[3], st.AssimilatorPos[4], kAssimilator, kIconAssimilator);
-    Guarded(g, kLocation, [&](std::string&) {
-        for (int k = 1; k <= std::min<int>(st.QuadStars, 4); ++k) {
-            const SolarSystem& sys = st.SolarSystems[k][st.QuadRow][st.QuadCol];
-            if (sys.SectorRow >= 1) SetCell(g, sys.SectorRow, sys.SectorCol, kStarSystem, StarIcon(sys));
-        }
-    }, "Stars");
-    Guarded(g, kLocation, [&](std::string&) {
-        if (st.QuadStarbase >= 1 && st.QuadStarbase <= 3)
-            SetCell(g, st.StarbaseSectors[st.QuadStarbase][1], st.StarbaseSectors[st.QuadStarbase][2], kStarbase,
-                    kIconStarbase);
-        if (EnemyBaseHere(st))
-            SetCell(g, st.EnemyBase[3], st.EnemyBase[4], kEnemyBase,
-                    st.EnemyBase[0] != 0 ? kIconEnemyBaseCaptured : kIconEnemyBase);
-    }, "Starbase");
-    Guarded(g, kLocation, [&](std::string&) {
-        for (int s = 1; s <= CloakedHere(st); ++s)
-            if (st.QuadCloaked[s][1] >= 1) SetCell(g, st.QuadCloaked[s][1], st.QuadCloaked[s][2], kCloaked, CloakedIcon(st, s));
-    }, "Other");
+    Guarded(
+        g, kLocation,
+        [&](std::string&) {
+            for (int k = 1; k <= std::min<int>(st.QuadStars, 4); ++k) {
+                const SolarSystem& sys = st.SolarSystems[k][st.QuadRow][st.QuadCol];
+                if (sys.SectorRow >= 1) SetCell(g, sys.SectorRow, sys.SectorCol, kStarSystem, StarIcon(sys));
+            }
+        },
+        "Stars");
+    Guarded(
+        g, kLocation,
+        [&](std::string&) {
+            if (st.QuadStarbase >= 1 && st.QuadStarbase <= 3)
+                SetCell(g, st.StarbaseSectors[st.QuadStarbase][1], st.StarbaseSectors[st.QuadStarbase][2], kStarbase,
+                        kIconStarbase);
+            if (EnemyBaseHere(st))
+                SetCell(g, st.EnemyBase[kEnemyBaseSectorRow], st.EnemyBase[kEnemyBaseSectorCol], kEnemyBase,
+                        st.EnemyBase[kEnemyBaseCaptured] != 0 ? kIconEnemyBaseCaptured : kIconEnemyBase);
+        },
+        "Starbase");
+    Guarded(
+        g, kLocation,
+        [&](std::string&) {
+            for (int s = 1; s <= CloakedHere(st); ++s)
+                if (st.QuadCloaked[s][1] >= 1)
+                    SetCell(g, st.QuadCloaked[s][1], st.QuadCloaked[s][2], kCloaked, CloakedIcon(st, s));
+        },
+        "Other");
 }
 
 void DrawReducedScan(Game& g) {
@@ -139,25 +151,35 @@ void DrawReducedScan(Game& g) {
         const int r = st.QuadEnemies[s][1], c = st.QuadEnemies[s][2];
         if (r >= 1 && InBox(st, r, c)) SetIcon(g, r, c, st.QuadEnemyStrength[s] >= 1 ? kIconEnemy : kIconCaptured);
     }
-    Guarded(g, kLocation, [&](std::string&) {
-        for (int k = 1; k <= std::min<int>(st.QuadStars, 4); ++k) {
-            const SolarSystem& sys = st.SolarSystems[k][st.QuadRow][st.QuadCol];
-            if (sys.SectorRow >= 1) SetIcon(g, sys.SectorRow, sys.SectorCol, StarIcon(sys));
-        }
-    }, "Stars");
-    Guarded(g, kLocation, [&](std::string&) {
-        if (st.QuadStarbase >= 1 && st.QuadStarbase <= 3)
-            SetIcon(g, st.StarbaseSectors[st.QuadStarbase][1], st.StarbaseSectors[st.QuadStarbase][2], kIconStarbase);
-        if (EnemyBaseHere(st))
-            SetCell(g, st.EnemyBase[3], st.EnemyBase[4], kEnemyBase,
-                    st.EnemyBase[0] != 0 ? kIconEnemyBaseCaptured : kIconEnemyBase);
-    }, "Starbase");
-    Guarded(g, kLocation, [&](std::string&) {
-        for (int s = 1; s <= CloakedHere(st); ++s) {
-            const int r = st.QuadCloaked[s][1], c = st.QuadCloaked[s][2];
-            if (r >= 1 && InBox(st, r, c)) SetIcon(g, r, c, CloakedIcon(st, s));
-        }
-    }, "Other");
+    Guarded(
+        g, kLocation,
+        [&](std::string&) {
+            for (int k = 1; k <= std::min<int>(st.QuadStars, 4); ++k) {
+                const SolarSystem& sys = st.SolarSystems[k][st.QuadRow][st.QuadCol];
+                if (sys.SectorRow >= 1) SetIcon(g, sys.SectorRow, sys.SectorCol, StarIcon(sys));
+            }
+        },
+        "Stars");
+    Guarded(
+        g, kLocation,
+        [&](std::string&) {
+            if (st.QuadStarbase >= 1 && st.QuadStarbase <= 3)
+                SetIcon(g, st.StarbaseSectors[st.QuadStarbase][1], st.StarbaseSectors[st.QuadStarbase][2],
+                        kIconStarbase);
+            if (EnemyBaseHere(st))
+                SetCell(g, st.EnemyBase[kEnemyBaseSectorRow], st.EnemyBase[kEnemyBaseSectorCol], kEnemyBase,
+                        st.EnemyBase[kEnemyBaseCaptured] != 0 ? kIconEnemyBaseCaptured : kIconEnemyBase);
+        },
+        "Starbase");
+    Guarded(
+        g, kLocation,
+        [&](std::string&) {
+            for (int s = 1; s <= CloakedHere(st); ++s) {
+                const int r = st.QuadCloaked[s][1], c = st.QuadCloaked[s][2];
+                if (r >= 1 && InBox(st, r, c)) SetIcon(g, r, c, CloakedIcon(st, s));
+            }
+        },
+        "Other");
 }
 
 // Each step is guarded by itself, so a fault in one part of the scan is reported
@@ -165,33 +187,46 @@ void DrawReducedScan(Game& g) {
 void SRS(Game& g) {
     GameState& st = g.st;
     g.views.scan.SystemLabelVisible = false;
-    Guarded(g, kLocation, [&](std::string&) {
-        if (st.NeedTactical) MakeTactical(g);
-    }, "MakeTactical");
-    Guarded(g, kLocation, [&](std::string&) {
-        const int32_t entry = st.ShieldSettings[kShieldEntryScan];
-        if (entry == 1 || entry == -1) EntryShields(g);
-    }, "AutoShields");
-    Guarded(g, kLocation, [&](std::string&) {
-        StarbaseReports(g);
-        if (st.SystemDamage[2] <= 0)
-            DrawFullScan(g);
-        else
-            DrawReducedScan(g);
-    }, "Quad Setup");
+    Guarded(
+        g, kLocation,
+        [&](std::string&) {
+            if (st.NeedTactical) MakeTactical(g);
+        },
+        "MakeTactical");
+    Guarded(
+        g, kLocation,
+        [&](std::string&) {
+            const int32_t entry = st.ShieldSettings[kShieldEntryScan];
+            if (entry == 1 || entry == -1) EntryShields(g);
+        },
+        "AutoShields");
+    Guarded(
+        g, kLocation,
+        [&](std::string&) {
+            StarbaseReports(g);
+            if (st.SystemDamage[kShortRangeScanners] <= 0)
+                DrawFullScan(g);
+            else
+                DrawReducedScan(g);
+        },
+        "Quad Setup");
     bool ended = false;
-    Guarded(g, kLocation, [&](std::string&) {
-        const bool newQuadrant = st.QuadRow != st.LastQuadRow || st.QuadCol != st.LastQuadCol;
-        if ((newQuadrant || st.AttackPending != 0) && st.AttackPending >= -32765) {
-            st.AttackPending = 0;
-            st.LastQuadRow = st.QuadRow;
-            st.LastQuadCol = st.QuadCol;
-            HitShip(g);
-            ended = st.GameInProgress != kTrue;
-        }
-    }, "Other");
+    Guarded(
+        g, kLocation,
+        [&](std::string&) {
+            const bool newQuadrant = st.QuadRow != st.LastQuadRow || st.QuadCol != st.LastQuadCol;
+            if ((newQuadrant || st.AttackPending != 0) && st.AttackPending >= -32765) {
+                st.AttackPending = 0;
+                st.LastQuadRow = st.QuadRow;
+                st.LastQuadCol = st.QuadCol;
+                HitShip(g);
+                ended = st.GameInProgress != kTrue;
+            }
+        },
+        "Other");
     if (ended) return;
-    Guarded(g, kLocation, [&](std::string&) { AutoShields(g, 0); }, "Other");
+    Guarded(
+        g, kLocation, [&](std::string&) { AutoShields(g, 0); }, "Other");
     RefreshView(g);
     // The picture the scan has just built is always shown: /FAST only leaves out
     // the repaints that animate, never the last one.

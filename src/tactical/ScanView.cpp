@@ -10,7 +10,9 @@
 namespace qv {
 namespace {
 
-std::string Num(long long n) { return Trim(n); }
+std::string Num(long long n) {
+    return Trim(n);
+}
 
 std::string SystemName(const GameState& st, int row, int col) {
     const int slot = SystemAt(st, row, col);
@@ -133,8 +135,8 @@ std::string ClickText(const Game& g, int row, int col) {
         }
         case kStarbase: return "This symbol represents one of your starbases.";
         case kEnemyBase:
-            return "This symbol represents a " + e + " starbase. It is" + (st.EnemyBase[0] != 0 ? " " : " not ") +
-                   "under your control.";
+            return "This symbol represents a " + e + " starbase. It is" +
+                   (st.EnemyBase[kEnemyBaseCaptured] != 0 ? " " : " not ") + "under your control.";
         case kCloaked:
             if (icon == kIconDecloaked) return "This symbol represents a de-cloaked " + e + " patrol ship.";
             return kNothingHere;

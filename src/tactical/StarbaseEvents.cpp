@@ -67,7 +67,7 @@ int16_t& QuadrantValue(GameState& st) {
 }
 
 bool EnemyBaseExists(const GameState& st) {
-    return st.EnemyBase[5] >= 0;
+    return st.EnemyBase[kEnemyBaseEnergy] >= 0;
 }
 
 // Extra days from the fleet command: the elapsed time runs backwards.
@@ -100,7 +100,7 @@ void StepAside(GameState& st, int row, int col) {
 void Recaptured(Game& g) {
     GameState& st = g.st;
     PlaySound(g, "LOSEZSB.WAV");
-    st.EnemyBase[0] = 0;
+    st.EnemyBase[kEnemyBaseCaptured] = 0;
     const std::string n = st.EnemyName;
     PrintAndShow(g, {"Message from " + n + " Starbase:", "WE'RE LOSING POWER!  CAPTAIN, WE'LL HAVE TO",
                      "ABANDON SHIP IMMEDIATELY.", "", "The " + n + " Starbase has been recaptured by the " + n + "s!"});
@@ -108,7 +108,8 @@ void Recaptured(Game& g) {
     st.EnemyBaseAnnounced = kTrue;
     if (st.Docked && EnemyBaseHere(st) && st.QuadStarbase == 0) {
         st.Docked = kFalse;
-        StepAside(st, static_cast<int>(st.EnemyBase[3]), static_cast<int>(st.EnemyBase[4]));
+        StepAside(st, static_cast<int>(st.EnemyBase[kEnemyBaseSectorRow]),
+                  static_cast<int>(st.EnemyBase[kEnemyBaseSectorCol]));
         st.AttackPending = 1;
         SRS(g);
     }
@@ -127,7 +128,7 @@ void Captured(Game& g) {
     GameState& st = g.st;
     const std::string n = st.EnemyName;
     PlaySound(g, "CAPZSB.WAV");
-    st.EnemyBase[0] = -1;
+    st.EnemyBase[kEnemyBaseCaptured] = -1;
     PrintAndShow(g, {"The " + n + " Starbase has been captured.", "Extra crew members have transported to the base."});
     RepaintStatusLine(g);
     ++st.EnemyBasesCaptured;
@@ -170,7 +171,8 @@ void UpdateCondition(Game& g) {
     bool enemies = OnMap(st.QuadRow, st.QuadCol) && st.CloakedShips[st.QuadRow][st.QuadCol] > 0;
     for (int s = 1; s <= 10; ++s)
         if (st.QuadEnemyStrength[s] > 0) enemies = true;
-    if (EnemyBaseHere(st) && st.EnemyBase[0] == 0 && st.EnemyBase[5] >= 0) enemies = true;
+    if (EnemyBaseHere(st) && st.EnemyBase[kEnemyBaseCaptured] == 0 && st.EnemyBase[kEnemyBaseEnergy] >= 0)
+        enemies = true;
     if (enemies) st.Condition = "*RED*";
 
     const bool computerMayLower = st.Shields > 0 && !st.ShieldsManual;
@@ -223,12 +225,14 @@ void ShowStarbaseInfo(Game& g) {
         std::string& line = g.views.info.StarbaseLine;
         if (st.QuadStarbase >= 1 && st.QuadStarbase <= 3 && st.StarbaseMaxEnergy != 0)
             line = "Starbase at" +
-                   S(RoundEvenInt(static_cast<double>(st.StarbaseTable[st.QuadStarbase][3]) / st.StarbaseMaxEnergy *
-                                  100)) +
+                   S(RoundEvenInt(static_cast<double>(st.StarbaseTable[st.QuadStarbase][kBaseEnergy]) /
+                                  st.StarbaseMaxEnergy * 100)) +
                    "%";
         else if (EnemyBaseHere(st) && st.EnemyBaseMaxStrength != 0)
-            line = "Starbase at" +
-                   S(RoundEvenInt(static_cast<double>(st.EnemyBase[5]) / st.EnemyBaseMaxStrength * 100)) + "%";
+            line =
+                "Starbase at" +
+                S(RoundEvenInt(static_cast<double>(st.EnemyBase[kEnemyBaseEnergy]) / st.EnemyBaseMaxStrength * 100)) +
+                "%";
         else
             line = BattleOdds(st);
     }
@@ -256,8 +260,8 @@ void DestroyStarbase(Game& g) {
     const std::string text = "Starbase" + S(b) + " has been destroyed!";
     PrintOutput(g, text);
     MessageBox(g, kMsgAlways, text);
-    st.StarbaseTable[b][1] = st.StarbaseTable[b][2] = 0;
-    st.StarbaseTable[b][3] = -1000;
+    st.StarbaseTable[b][kBaseQuadRow] = st.StarbaseTable[b][kBaseQuadCol] = 0;
+    st.StarbaseTable[b][kBaseEnergy] = -1000;
     if (st.StarbaseDistress[b]) ++st.StarbasesNotSaved;
     st.QuadStarbase = 0;
     ++st.StarbasesLost;
@@ -268,8 +272,9 @@ void DestroyStarbase(Game& g) {
 // fleet command is sorry rather than glad. Either way the mission gets more days.
 void DestroyEnemyBase(Game& g) {
     GameState& st = g.st;
-    const int row = static_cast<int>(st.EnemyBase[3]), col = static_cast<int>(st.EnemyBase[4]);
-    const bool captured = st.EnemyBase[0] != 0;
+    const int row = static_cast<int>(st.EnemyBase[kEnemyBaseSectorRow]),
+              col = static_cast<int>(st.EnemyBase[kEnemyBaseSectorCol]);
+    const bool captured = st.EnemyBase[kEnemyBaseCaptured] != 0;
     PlaySound(g, "SBDESTRD.WAV");
     if (OnMap(row, col) && EnemyBaseHere(st)) {
         ExplosionDrawing(g, row, col);
@@ -280,8 +285,9 @@ void DestroyEnemyBase(Game& g) {
             g.views.scan.Icon[row][col] = kIconShip;
         }
     }
-    st.EnemyBase[1] = st.EnemyBase[2] = st.EnemyBase[3] = st.EnemyBase[4] = 0;
-    st.EnemyBase[5] = -1000;
+    st.EnemyBase[kEnemyBaseQuadRow] = st.EnemyBase[kEnemyBaseQuadCol] = st.EnemyBase[kEnemyBaseSectorRow] =
+        st.EnemyBase[kEnemyBaseSectorCol] = 0;
+    st.EnemyBase[kEnemyBaseEnergy] = -1000;
 
     const std::string n = st.EnemyName;
     const std::string first = n + " Starbase has been destroyed!";
@@ -319,13 +325,14 @@ void DestroyEnemyBase(Game& g) {
 void CheckEnemyBase(Game& g) {
     GameState& st = g.st;
     if (!EnemyBaseExists(st) || st.EnemyBaseMaxStrength <= 0) return;
-    if (st.EnemyBase[5] >= st.EnemyBaseMaxStrength / 4.0) return;
-    const int qr = static_cast<int>(st.EnemyBase[1]), qc = static_cast<int>(st.EnemyBase[2]);
+    if (st.EnemyBase[kEnemyBaseEnergy] >= st.EnemyBaseMaxStrength / 4.0) return;
+    const int qr = static_cast<int>(st.EnemyBase[kEnemyBaseQuadRow]),
+              qc = static_cast<int>(st.EnemyBase[kEnemyBaseQuadCol]);
     if (!OnMap(qr, qc)) return;
-    const double f = static_cast<double>(st.EnemyBase[5]) / st.EnemyBaseMaxStrength;
+    const double f = static_cast<double>(st.EnemyBase[kEnemyBaseEnergy]) / st.EnemyBaseMaxStrength;
     const int v = st.Galaxy[qr][qc];
     const bool shipThere = EnemyBaseHere(st);
-    if (st.EnemyBase[0] != 0) {
+    if (st.EnemyBase[kEnemyBaseCaptured] != 0) {
         // Only enemy ships take a starbase back: its quadrant's starbase and solar
         // system digits are not crews.
         const int ships = EnemiesOf(v) * 100;
@@ -366,7 +373,7 @@ void StarbaseFalls(Game& g, int b, int row, int col) {
                      "*** COMMUNICATION TERMINATED ***"});
     PrintOutput(g, "");
     if (st.StarbaseDistress[b]) ++st.StarbasesNotSaved;
-    st.StarbaseTable[b][1] = st.StarbaseTable[b][2] = 0;
+    st.StarbaseTable[b][kBaseQuadRow] = st.StarbaseTable[b][kBaseQuadCol] = 0;
     ++st.StarbasesLost;
     st.StarbaseDistress[b] = 0;
 }

@@ -94,7 +94,7 @@ void FriendlyStarbaseFires(Game& g) {
     RefreshStatus(g);
     if (d == 0) throw RunError(kErrDivisionByZero, "an enemy on the starbase's sector");
     const long long power = Int(120.0 / d + 20) + Int(g.rng.Next() * 20 + 1) + 10;
-    int32_t& energy = st.StarbaseTable[b][3];
+    int32_t& energy = st.StarbaseTable[b][kBaseEnergy];
     if (energy < 5 * power || energy < st.StarbaseMaxEnergy / 10.0) return;
     energy = static_cast<int32_t>(energy - 5 * power);
     PrintOutput(g, "Starbase firing at the enemy...");
@@ -105,15 +105,16 @@ void FriendlyStarbaseFires(Game& g) {
 // own ships, or once it is weakened. Returns false when the ship was lost.
 bool EnemyStarbaseFiresAtShip(Game& g) {
     GameState& st = g.st;
-    if (!(st.Galaxy[st.QuadRow][st.QuadCol] < 400 || st.EnemyBase[5] < st.EnemyBaseMaxStrength / 2.0)) return true;
-    const int row = st.EnemyBase[3], col = st.EnemyBase[4];
+    if (!(st.Galaxy[st.QuadRow][st.QuadCol] < 400 || st.EnemyBase[kEnemyBaseEnergy] < st.EnemyBaseMaxStrength / 2.0))
+        return true;
+    const int row = st.EnemyBase[kEnemyBaseSectorRow], col = st.EnemyBase[kEnemyBaseSectorCol];
     const bool miss = g.rng.Next() - 0.1 > st.EvadeChance;
     const int d = SectorDistance(row, col, st.SectorRow, st.SectorCol);
     RepaintGauges(g);
     if (d == 0) throw RunError(kErrDivisionByZero, "the ship on the enemy starbase's sector");
     long long hit = (Int(110.0 / d + 20) + Int(g.rng.Next() * 10 + 1) + 5) * 8;
-    if (st.EnemyBase[5] < hit) return true;
-    st.EnemyBase[5] = static_cast<int32_t>(st.EnemyBase[5] - hit);
+    if (st.EnemyBase[kEnemyBaseEnergy] < hit) return true;
+    st.EnemyBase[kEnemyBaseEnergy] = static_cast<int32_t>(st.EnemyBase[kEnemyBaseEnergy] - hit);
     if (miss) {
         PrintOutput(g, "The " + st.EnemyName + " Starbase missed!");
         hit = 0;
@@ -143,15 +144,16 @@ bool EnemyStarbaseFiresAtShip(Game& g) {
 void CapturedStarbaseFires(Game& g) {
     GameState& st = g.st;
     if (st.Galaxy[st.QuadRow][st.QuadCol] <= 99) return;
-    const int row = st.EnemyBase[3], col = st.EnemyBase[4];
+    const int row = st.EnemyBase[kEnemyBaseSectorRow], col = st.EnemyBase[kEnemyBaseSectorCol];
     int d = 0;
     const int slot = NearestEnemy(st, row, col, d);
     if (slot == 0) return;
     RefreshStatus(g);
     if (d == 0) throw RunError(kErrDivisionByZero, "an enemy on the starbase's sector");
     const long long power = Int(110.0 / d + 20) + Int(g.rng.Next() * 10 + 1) + 5;
-    if (st.EnemyBase[5] < 5 * power || st.EnemyBase[5] <= st.EnemyBaseMaxStrength / 10.0) return;
-    st.EnemyBase[5] = static_cast<int32_t>(st.EnemyBase[5] - 5 * power);
+    if (st.EnemyBase[kEnemyBaseEnergy] < 5 * power || st.EnemyBase[kEnemyBaseEnergy] <= st.EnemyBaseMaxStrength / 10.0)
+        return;
+    st.EnemyBase[kEnemyBaseEnergy] = static_cast<int32_t>(st.EnemyBase[kEnemyBaseEnergy] - 5 * power);
     PrintOutput(g, "The " + st.EnemyName + " Starbase is firing...");
     ShootEnemy(g, slot, power, row, col, 1, "ZSBSHOOT.WAV", 9, false);
 }
@@ -164,7 +166,7 @@ bool Firing(Game& g) {
     bool holds = true;
     MovemStep(g, kStep, [&] {
         if (!EnemyBaseHere(st)) return;
-        if (st.EnemyBase[0] == 0)
+        if (st.EnemyBase[kEnemyBaseCaptured] == 0)
             holds = EnemyStarbaseFiresAtShip(g);
         else
             CapturedStarbaseFires(g);

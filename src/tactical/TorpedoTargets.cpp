@@ -120,7 +120,7 @@ void TorpedoActivate(Game& g) {
     if (st.SelectingSectors != 0) {
         TakeTorpedoMarks(g);
     } else {
-        w.AutoTargetEnabled = !SystemDamaged(st, 8) && !SystemDamaged(st, 2);
+        w.AutoTargetEnabled = !SystemDamaged(st, kLibraryComputer) && !SystemDamaged(st, kShortRangeScanners);
         w.SelectAllReadsSelect = true;
         for (TorpedoTarget& t : w.List) t.Selected = false;
     }
@@ -151,11 +151,17 @@ void TorpedoSwitchClass(Game& g) {
     SortTorpedoes(g.views.torpedoes.List);
 }
 
-void TorpedoInfo(Game& g) { ShowSelectedInfo(g, g.views.torpedoes.List); }
+void TorpedoInfo(Game& g) {
+    ShowSelectedInfo(g, g.views.torpedoes.List);
+}
 
-void TorpedoSelectAll(Game& g) { ToggleSelectAll(g.views.torpedoes); }
+void TorpedoSelectAll(Game& g) {
+    ToggleSelectAll(g.views.torpedoes);
+}
 
-void TorpedoRemove(Game& g) { RemoveSelected(g.views.torpedoes.List); }
+void TorpedoRemove(Game& g) {
+    RemoveSelected(g.views.torpedoes.List);
+}
 
 void TorpedoClearAll(Game& g) {
     g.views.torpedoes.List.clear();

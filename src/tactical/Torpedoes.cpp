@@ -161,7 +161,7 @@ private:
     bool StarbaseHit(double damage) {
         const int b = st_.QuadStarbase;
         if (b < 1 || b > 3) return false;
-        int32_t& energy = st_.StarbaseTable[b][3];
+        int32_t& energy = st_.StarbaseTable[b][kBaseEnergy];
         energy = static_cast<int32_t>(RoundEvenInt(energy - damage));
         if (energy < 0) {
             DestroyStarbase(g_);
@@ -178,14 +178,15 @@ private:
     }
 
     bool EnemyBaseHit(double damage) {
-        st_.EnemyBase[5] = static_cast<int32_t>(RoundEvenInt(st_.EnemyBase[5] - damage));
-        if (st_.EnemyBase[5] < 0) {
+        st_.EnemyBase[kEnemyBaseEnergy] = static_cast<int32_t>(RoundEvenInt(st_.EnemyBase[kEnemyBaseEnergy] - damage));
+        if (st_.EnemyBase[kEnemyBaseEnergy] < 0) {
             DestroyEnemyBase(g_);
             RepaintStatusLine(g_);
             return false;
         }
         RepaintStatusLine(g_);
-        ShowRing(scan_.ZShield, static_cast<int>(st_.EnemyBase[3]), static_cast<int>(st_.EnemyBase[4]));
+        ShowRing(scan_.ZShield, static_cast<int>(st_.EnemyBase[kEnemyBaseSectorRow]),
+                 static_cast<int>(st_.EnemyBase[kEnemyBaseSectorCol]));
         PlaySound(g_, "ZSBHIT.WAV");
         Pause7();
         return true;
@@ -383,7 +384,7 @@ bool TorpedoSalvo(Game& g, const std::vector<TorpedoTarget>& list) {
     st.AttackPending = 0;
     RepaintEnemyReport(g);
     st.Energy -= 10 * static_cast<int32_t>(list.size());
-    if (st.Energy < 0 && st.SystemDamage[6] == 0 && -st.Energy < st.Shields) {
+    if (st.Energy < 0 && st.SystemDamage[kShieldControl] == 0 && -st.Energy < st.Shields) {
         MessageBox(g, kMsgAlways, "Power from shields to complete operation.");
         st.Shields = static_cast<int16_t>(st.Shields + st.Energy);
         st.Energy = 0;

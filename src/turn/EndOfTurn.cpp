@@ -121,17 +121,18 @@ bool OutOfTime(const GameState& st) {
 
 // Out of energy: the shields cannot cover the deficit, or cannot be drawn on at all.
 bool OutOfEnergy(const GameState& st) {
-    return st.Energy < 0 && (st.SystemDamage[6] > 0 || st.Shields < -st.Energy);
+    return st.Energy < 0 && (st.SystemDamage[kShieldControl] > 0 || st.Shields < -st.Energy);
 }
 
 bool AnyFriendlyBaseCanAnswer(const GameState& st) {
     for (int i = 1; i <= 3; ++i)
-        if (st.StarbaseTable[i][3] >= 0) return true;
-    return st.EnemyBase[0] != 0;
+        if (st.StarbaseTable[i][kBaseEnergy] >= 0) return true;
+    return st.EnemyBase[kEnemyBaseCaptured] != 0;
 }
 
 bool FoesInTheQuadrant(const GameState& st) {
-    const bool enemyBaseHere = st.EnemyBase[1] == st.QuadRow && st.EnemyBase[2] == st.QuadCol;
+    const bool enemyBaseHere =
+        st.EnemyBase[kEnemyBaseQuadRow] == st.QuadRow && st.EnemyBase[kEnemyBaseQuadCol] == st.QuadCol;
     const bool vesselHere = st.AssimilatorPos[1] == st.QuadRow && st.AssimilatorPos[2] == st.QuadCol;
     return st.Galaxy[st.QuadRow][st.QuadCol] >= 100 || enemyBaseHere || vesselHere;
 }
@@ -198,7 +199,7 @@ bool JudgeMission(Game& g) {
         EndMission(g);
         return true;
     }
-    if (st.SystemDamage[1] >= 7) return StrandedShipChoice(g);
+    if (st.SystemDamage[kWarpEngines] >= 7) return StrandedShipChoice(g);
     return false;
 }
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/Windows.h"
 #include "core/Panel.h"
+#include "core/Windows.h"
 #include "tactical/Movement.h"
 #include "tactical/NavigationModel.h"
 #include "ui/Twips.h"
@@ -131,7 +131,7 @@ void FrmNAV::Open() {
 void FrmNAV::showEvent(QShowEvent* e) {
     Open();
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-    cmdAuto->setEnabled(!SystemDamaged(g_.st, 8));
+    cmdAuto->setEnabled(!SystemDamaged(g_.st, kLibraryComputer));
     txtCourse->setFocus();
     txtCourse->selectAll();
     QDialog::showEvent(e);
@@ -188,6 +188,8 @@ void FrmNAV::reject() {
 
 // The target calculator takes over the move from here; until it is fitted the
 // window simply closes.
-void FrmNAV::AutoTarget() { hide(); }
+void FrmNAV::AutoTarget() {
+    hide();
+}
 
 }  // namespace qv::ui
