@@ -19,14 +19,12 @@
 #include "tactical/NavigationModel.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
+#include "tactical/SectorDrawing.h"
 #include "tactical/StarbaseEvents.h"
 
 namespace qv {
 namespace {
 
-int Sgn(long long v) {
-    return v > 0 ? 1 : (v < 0 ? -1 : 0);
-}
 int GalaxyRow(const GameState& st) {
     return (st.QuadRow - 1) * 8 + st.SectorRow;
 }

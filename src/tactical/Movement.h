@@ -2,7 +2,7 @@
 // displaced along the course by the warp distance, energy and time are charged,
 // and the arrival step settles the ship in the sector where the jump ends. Nothing
 // on the way matters; a landing on an occupied sector backs the ship off towards
-// where it came from. The arrival step is shared with the target calculator.
+// where it came from.
 #pragma once
 
 #include <string>

@@ -20,14 +20,6 @@
 namespace qv {
 namespace {
 
-// Numbers in the blank-led and the trimmed form.
-std::string Sn(long long n) {
-    return Str(n);
-}
-std::string Tn(long long n) {
-    return Trim(n);
-}
-
 // Outside the five by five box round the ship that damaged scanners still see.
 bool BeyondDamagedScanners(const GameState& st, int row, int col) {
     return std::abs(row - st.SectorRow) > 2 || std::abs(col - st.SectorCol) > 2;
@@ -39,7 +31,7 @@ PhaserTarget MakeEntry(const GameState& st, int row, int col) {
     t.Col = static_cast<int16_t>(col);
     t.Energy = 1;
     const int slot = EnemyAt(st, row, col);
-    t.Code = slot > 0 ? "Z" + Tn(slot) : "--";
+    t.Code = slot > 0 ? "Z" + Trim(slot) : "--";
     if (EnemyBaseHere(st) && st.EnemyBase[kEnemyBaseCaptured] == 0 && st.EnemyBase[kEnemyBaseSectorRow] == row &&
         st.EnemyBase[kEnemyBaseSectorCol] == col) {
         t.Energy = 1000;
@@ -78,7 +70,7 @@ int32_t PhaserTotal(Game& g) {
 }
 
 std::string PhaserEntryText(const PhaserTarget& t) {
-    return "Sector:" + Sn(t.Row) + "," + Tn(t.Col) + " " + t.Code + "   Energy:" + Sn(t.Energy);
+    return "Sector:" + Str(t.Row) + "," + Trim(t.Col) + " " + t.Code + "   Energy:" + Str(t.Energy);
 }
 
 float DistanceFromShip(const GameState& st, int row, int col) {
@@ -106,8 +98,8 @@ int32_t DisableEnergy(const GameState& st, int slot) {
 }
 
 std::string TooManySectorsText(int count, int row, int col) {
-    return "Too many sectors selected." + kNewLine + "Did not target #" + Tn(count) + ": Sector" + Sn(row) + "," +
-           Tn(col);
+    return "Too many sectors selected." + kNewLine + "Did not target #" + Trim(count) + ": Sector" + Str(row) + "," +
+           Trim(col);
 }
 
 void PhaserAdd(Game& g) {
@@ -118,7 +110,7 @@ void PhaserAdd(Game& g) {
     }
     if (g.st.QuietDialogs) g.st.SkipActivate = 2;
     MessageBox(g, kMsgAlways,
-               "Click on up to" + Sn(room) + " sectors in the SRS window and then click on the Phaser Fire window.");
+               "Click on up to" + Str(room) + " sectors in the SRS window and then click on the Phaser Fire window.");
     g.st.SelectingSectors = -2;
     g.ui.BringToFront(frmSRS);
 }
@@ -203,8 +195,8 @@ void PhaserOther(Game& g) {
         const double maximum = g.st.Energy < 2000 ? g.st.Energy : 2000;
         const PhaserTarget& t = list[i];
         const std::string code = t.Code.size() >= 2 ? t.Code.substr(1, 1) : "";
-        const std::string message = "Enter new energy to fire at sector" + Sn(t.Row) + " ," + Sn(t.Col) + " (Z" + code +
-                                    ")" + kNewLine + Tn(g.st.Energy) + " units available";
+        const std::string message = "Enter new energy to fire at sector" + Str(t.Row) + " ," + Str(t.Col) + " (Z" +
+                                    code + ")" + kNewLine + Trim(g.st.Energy) + " units available";
         const double n =
             GetNumber(g, message, "Phaser Energy", "Units", static_cast<double>(Int(t.Energy)), 0, maximum, 1);
         if (n >= 0) list[i].Energy = static_cast<int32_t>(RoundEvenInt(n));
@@ -217,8 +209,8 @@ std::string TargetInfoText(Game& g, int row, int col) {
     GameState& st = g.st;
     CourseTo(st, static_cast<float>(st.SectorCol), static_cast<float>(st.SectorRow), static_cast<float>(col),
              static_cast<float>(row));
-    std::string text =
-        "Sector" + Sn(row) + "," + Tn(col) + kNewLine + "Course: " + Fixed(CourseNumber(st.CalcCourse), 3) + kNewLine;
+    std::string text = "Sector" + Str(row) + "," + Trim(col) + kNewLine +
+                       "Course: " + Fixed(CourseNumber(st.CalcCourse), 3) + kNewLine;
     const std::string& e = st.EnemyName;
     if (const int slot = EnemyAt(st, row, col); slot > 0)
         return text + kNewLine + e + " at " + Fixed(st.QuadEnemyStrength[slot], 1) + "%" + " strength";

@@ -23,14 +23,6 @@
 namespace qv {
 namespace {
 
-// Numbers in the blank-led and the trimmed form.
-std::string Sn(long long n) {
-    return Str(n);
-}
-std::string Tn(long long n) {
-    return Trim(n);
-}
-
 constexpr int kBeam = 3;
 
 // Six refreshes with the beam and ring up, then both down and two more.
@@ -57,7 +49,7 @@ int SlotOfCode(const std::string& code) {
 }
 
 std::string InSector(int row, int col) {
-    return " in sector" + Sn(row) + " ," + Sn(col);
+    return " in sector" + Str(row) + " ," + Str(col);
 }
 
 // What one entry of the volley does. Returns false when the volley is over at
@@ -67,7 +59,7 @@ public:
     explicit Volley(Game& g) : g_(g), st_(g.st) {}
 
     bool Fire(int index, const PhaserTarget& entry) {
-        line_ = "Fire" + Sn(index) + " -> ";
+        line_ = "Fire" + Str(index) + " -> ";
         const int32_t a = entry.Energy;
         if (a < 1 || a > st_.Energy) {
             Print("No energy!");
@@ -107,7 +99,7 @@ public:
         if (locked <= 0 && code == kEmpty) {
             PlaySound(g_, "PHASER.WAV");
             RefreshView(g_);
-            Print(Tn(a) + " units of power fired on empty space.");
+            Print(Trim(a) + " units of power fired on empty space.");
             return true;
         }
         if (locked <= 0) {
@@ -156,7 +148,7 @@ private:
             PlaySound(g_, "PHASER.WAV");
             PhaserPause(g_);
             ++st_.TimesShotStarbase;
-            tail = "Starbase" + Sn(b) + " " + "notes your incompetance!";
+            tail = "Starbase" + Str(b) + " " + "notes your incompetance!";
         }
         RepaintStatusLine(g_);
         Print(tail);
@@ -192,7 +184,7 @@ private:
             text += "disabled.";
             g_.views.scan.Icon[row][col] = kIconDecloaked;
             PrintOutput(g_, text);
-            text = st_.EnemyName + " de-cloaking in sector " + Sn(row) + " ," + Sn(col);
+            text = st_.EnemyName + " de-cloaking in sector " + Str(row) + " ," + Str(col);
         } else {
             text += "damaged.";
         }

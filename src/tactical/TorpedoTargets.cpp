@@ -16,14 +16,6 @@
 namespace qv {
 namespace {
 
-// Numbers in the blank-led and the trimmed form.
-std::string Sn(long long n) {
-    return Str(n);
-}
-std::string Tn(long long n) {
-    return Trim(n);
-}
-
 TorpedoTarget MakeTorpedo(const GameState& st, int row, int col, int cls) {
     TorpedoTarget t;
     t.Row = static_cast<int16_t>(row);
@@ -54,8 +46,8 @@ int TorpedoRoom(const Game& g) {
 }
 
 std::string TorpedoEntryText(const TorpedoTarget& t) {
-    std::string text = t.Class >= 2 ? "*" + Tn(t.Class) + "*" : "";
-    return text + "Dist: " + Fixed(t.Dist, 2) + "   Sector:" + Sn(t.Row) + "," + Tn(t.Col);
+    std::string text = t.Class >= 2 ? "*" + Trim(t.Class) + "*" : "";
+    return text + "Dist: " + Fixed(t.Dist, 2) + "   Sector:" + Str(t.Row) + "," + Trim(t.Col);
 }
 
 void SortTorpedoes(std::vector<TorpedoTarget>& list) {
@@ -71,7 +63,7 @@ void TorpedoAdd(Game& g) {
         return;
     }
     if (g.st.QuietDialogs) g.st.SkipActivate = 1;
-    std::string text = "Click on up to" + Sn(room) +
+    std::string text = "Click on up to" + Str(room) +
                        " sectors in the SRS window and then click on the Torpedo Fire window." + kNewLine +
                        "Use the SHIFT key to fire more than one torpedo to one sector.";
     if (g.st.Torpedoes2 > 0) text += kNewLine + "Use the CTRL key to switch torpedo class.";
@@ -184,7 +176,7 @@ TorpedoAcceptResult TorpedoAccept(Game& g) {
         return TorpedoAcceptResult::TooManyFirstClass;
     }
     if (n2 > g.st.Torpedoes2) {
-        MessageBox(g, kMsgAlways, "You do not have that many Class " + Tn(g.st.TorpedoClass) + " torpedos.");
+        MessageBox(g, kMsgAlways, "You do not have that many Class " + Trim(g.st.TorpedoClass) + " torpedos.");
         return TorpedoAcceptResult::TooManySecondClass;
     }
     g.ui.HideWindow(frmTOR);

@@ -26,11 +26,6 @@
 namespace qv {
 namespace {
 
-// Numbers in the blank-led and the trimmed form.
-std::string Sn(long long n) {
-    return Str(n);
-}
-
 struct Torpedo {
     int cls = 1;
     double row = 0, col = 0;       // exact position
@@ -40,7 +35,7 @@ struct Torpedo {
 };
 
 std::string InSector(int row, int col) {
-    return " in sector" + Sn(row) + " ," + Sn(col) + " ";
+    return " in sector" + Str(row) + " ," + Str(col) + " ";
 }
 
 // The damage a class c torpedo or its shock wave does, from a draw of r:
@@ -137,7 +132,7 @@ private:
                 break;
             case kStarbase:
                 if (StarbaseHit(Dose(g_.rng.Next(), 1500, 1500) * static_cast<double>(c)))
-                    PrintLines({"Starbase" + Sn(st_.QuadStarbase) + " is sending a message to Haldrane Command",
+                    PrintLines({"Starbase" + Str(st_.QuadStarbase) + " is sending a message to Haldrane Command",
                                 "involving your court martial!"});
                 break;
             case kEnemyBase:
@@ -244,7 +239,7 @@ private:
                 PlaySound(g_, "DISABLE.WAV");
                 scan_.Icon[row][col] = kIconDecloaked;
                 PrintOutput(g_, line);
-                line = st_.EnemyName + " de-cloaking in sector " + Sn(row) + " ," + Sn(col);
+                line = st_.EnemyName + " de-cloaking in sector " + Str(row) + " ," + Str(col);
             } else if (n < 1) {
                 line += "destroyed" + by + "!";
                 DestroyCloaked(g_, k);
@@ -312,7 +307,7 @@ private:
     void WaveAt(int j, int k, int c, double f) {
         if (st_.SectorMap[j][k] == kStarbase) {
             if (StarbaseHit(Dose(g_.rng.Next(), 1500, 1500) / f))
-                PrintLines({"Starbase" + Sn(st_.QuadStarbase) + " is sending a message to Haldrane Command",
+                PrintLines({"Starbase" + Str(st_.QuadStarbase) + " is sending a message to Haldrane Command",
                             "requesting your court martial for shooting high-powered weaponry", "around a starbase!"});
         }
         if (st_.SectorMap[j][k] == kEnemyBase) {
