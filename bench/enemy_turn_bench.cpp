@@ -9,20 +9,11 @@
 
 #include "core/Game.h"
 #include "core/Messages.h"
-#include "core/Startup.h"
+#include "support/QuietShell.h"
+#include "support/TestGame.h"
 #include "tactical/EnemyFire.h"
 
 namespace {
-
-class NullShell : public qv::Shell {
-public:
-    int ShowMessage(int, const std::string&, int buttons, bool, bool) override {
-        qv::ButtonRow row = qv::ButtonsFor(buttons);
-        return row.answers[row.defaultIndex];
-    }
-    void PlayWave(const std::string&) override {}
-    void EndProgram() override { throw qv::ProgramEnded(); }
-};
 
 // What a turn changes, saved once and put back before every turn.
 struct Snapshot {
@@ -76,11 +67,7 @@ void Restore(qv::GameState& st, const Snapshot& s) {
 // other quadrant, cloaked ships here and there and two besieged starbases.
 void SetUp(qv::Game& g) {
     using namespace qv;
-    g.ProgramFolder = QV_DATA_DIR;
-    StartupInputs in;
-    in.seed = 1;
-    StartupRules(g, in);
-    StartupDefaults(g);
+    qv::test::StartTestGame(g, QV_DATA_DIR, 1);
     GameState& st = g.st;
     st.FastMode = kTrue;
     st.MissionType = 0;
@@ -137,7 +124,7 @@ void SetUp(qv::Game& g) {
 }
 
 void BM_EnemyTurn(benchmark::State& state) {
-    NullShell shell;
+    qv::test::QuietShell shell;
     qv::Game g(shell, 1);
     SetUp(g);
     Snapshot start;
@@ -151,7 +138,8 @@ void BM_EnemyTurn(benchmark::State& state) {
             break;
         }
     }
-    state.counters["turns/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["turns/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EnemyTurn)->Unit(benchmark::kMicrosecond);
 

@@ -6,29 +6,16 @@
 
 #include "core/Game.h"
 #include "core/Messages.h"
-#include "core/Startup.h"
+#include "support/QuietShell.h"
+#include "support/TestGame.h"
 #include "tactical/Movement.h"
 
 namespace {
 
-class NullShell : public qv::Shell {
-public:
-    int ShowMessage(int, const std::string&, int buttons, bool, bool) override {
-        qv::ButtonRow row = qv::ButtonsFor(buttons);
-        return row.answers[row.defaultIndex];
-    }
-    void PlayWave(const std::string&) override {}
-    void EndProgram() override { throw qv::ProgramEnded(); }
-};
-
 // The ship at (4,4) sector (4,3), nine enemies off its row, entry attack done.
 void SetUp(qv::Game& g) {
     using namespace qv;
-    g.ProgramFolder = QV_DATA_DIR;
-    StartupInputs in;
-    in.seed = 1;
-    StartupRules(g, in);
-    StartupDefaults(g);
+    qv::test::StartTestGame(g, QV_DATA_DIR, 1);
     GameState& st = g.st;
     st.MissionType = 3;
     st.MaxEnergy = 5000;
@@ -60,7 +47,7 @@ void SetUp(qv::Game& g) {
 // every move, so each iteration puts the ship and the quadrant back as they were;
 // the shields are deep enough that no hit gets through.
 void BM_MoveWithScan(benchmark::State& state) {
-    NullShell shell;
+    qv::test::QuietShell shell;
     qv::Game g(shell, 1);
     SetUp(g);
     const qv::GameState start = g.st;
@@ -79,7 +66,8 @@ void BM_MoveWithScan(benchmark::State& state) {
             break;
         }
     }
-    state.counters["moves/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["moves/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MoveWithScan);
 

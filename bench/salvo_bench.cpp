@@ -6,29 +6,16 @@
 
 #include "core/Game.h"
 #include "core/Messages.h"
-#include "core/Startup.h"
+#include "support/QuietShell.h"
+#include "support/TestGame.h"
 #include "tactical/TorpedoTargets.h"
 #include "tactical/Torpedoes.h"
 
 namespace {
 
-class NullShell : public qv::Shell {
-public:
-    int ShowMessage(int, const std::string&, int buttons, bool, bool) override {
-        qv::ButtonRow row = qv::ButtonsFor(buttons);
-        return row.answers[row.defaultIndex];
-    }
-    void PlayWave(const std::string&) override {}
-    void EndProgram() override { throw qv::ProgramEnded(); }
-};
-
 void SetUp(qv::Game& g) {
     using namespace qv;
-    g.ProgramFolder = QV_DATA_DIR;
-    StartupInputs in;
-    in.seed = 1;
-    StartupRules(g, in);
-    StartupDefaults(g);
+    qv::test::StartTestGame(g, QV_DATA_DIR, 1);
     GameState& st = g.st;
     st.GameInProgress = kTrue;
     st.MissionType = 3;
@@ -102,7 +89,7 @@ std::vector<qv::TorpedoTarget> Salvo() {
 }
 
 void BM_LargestSalvo(benchmark::State& state) {
-    NullShell shell;
+    qv::test::QuietShell shell;
     qv::Game g(shell, 1);
     SetUp(g);
     const qv::GameState fresh = g.st;

@@ -11,23 +11,13 @@
 
 #include "core/Game.h"
 #include "core/Messages.h"
-#include "core/Startup.h"
-#include "mission/MenuRules.h"
 #include "savegame/LoadGame.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SavedGames.h"
+#include "support/QuietShell.h"
+#include "support/TestGame.h"
 
 namespace {
-
-class NullShell : public qv::Shell {
-public:
-    int ShowMessage(int, const std::string&, int buttons, bool, bool) override {
-        qv::ButtonRow row = qv::ButtonsFor(buttons);
-        return row.answers[row.defaultIndex];
-    }
-    void PlayWave(const std::string&) override {}
-    void EndProgram() override { throw qv::ProgramEnded(); }
-};
 
 // A folder of its own for the player's files, removed at the end.
 struct Home {
@@ -48,27 +38,16 @@ struct Home {
 // a long output log.
 void MidGame(qv::Game& g) {
     using namespace qv;
-    g.ProgramFolder = QV_DATA_DIR;
-    StartupInputs in;
-    in.seed = 1;
-    in.waveDevices = 1;
-    StartupRules(g, in);
-    StartupDefaults(g);
+    qv::test::StartTestGame(g, QV_DATA_DIR, 1);
     InstallSavedGames(g);
-    NewGameChoice c;
-    c.Name = "Tavish";
-    c.MissionType = 0;
-    c.Skill = 5;
-    c.Length = 3;
-    c.Upgrades = true;
-    NewGamePressed(g, g.views.screens, c);
+    qv::test::StartTestMission(g, "Tavish", 0, 5, 3);
     for (int i = 0; i < 600; ++i)
         PrintOutput(g, "Zoraki cruiser at sector 4 , 5 took a hit of 312 units, line " + std::to_string(i));
 }
 
 void BM_SaveGame(benchmark::State& state) {
     Home home;
-    NullShell shell;
+    qv::test::QuietShell shell;
     qv::Game g(shell);
     MidGame(g);
     for (auto _ : state) benchmark::DoNotOptimize(qv::SaveGame(g, "BENCH"));
@@ -77,7 +56,7 @@ BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGameOnDisk(benchmark::State& state) {
     Home home(true);
-    NullShell shell;
+    qv::test::QuietShell shell;
     qv::Game g(shell);
     MidGame(g);
     for (auto _ : state) benchmark::DoNotOptimize(qv::SaveGame(g, "BENCH"));
@@ -86,7 +65,7 @@ BENCHMARK(BM_SaveGameOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadGame(benchmark::State& state) {
     Home home;
-    NullShell shell;
+    qv::test::QuietShell shell;
     qv::Game g(shell);
     MidGame(g);
     qv::SaveGame(g, "BENCH");

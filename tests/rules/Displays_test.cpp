@@ -10,6 +10,7 @@
 #include "displays/GalacticRecord.h"
 #include "displays/Gauges.h"
 #include "displays/StatusPanel.h"
+#include "support/CaseName.h"
 #include "support/ShipFixture.h"
 
 namespace qv {
@@ -22,6 +23,9 @@ struct LightCase {
     bool on;
     unsigned back, fore;
 };
+void PrintTo(const LightCase& c, std::ostream* os) {
+    *os << "Light" << c.light << (c.on ? "On" : "Off");
+}
 
 class LightColourTest : public ::testing::TestWithParam<LightCase> {};
 
@@ -145,6 +149,7 @@ struct ColourCase {
     double fraction;
     int colour;
 };
+QV_PRINTS_CASE_NAME(ColourCase)
 
 class GaugeColourTest : public ::testing::TestWithParam<ColourCase> {};
 
@@ -298,6 +303,7 @@ struct BaseCodeCase {
     bool captured;
     const char* code;
 };
+QV_PRINTS_CASE_NAME(BaseCodeCase)
 
 class EnemyBaseCodeTest : public ShipTest, public ::testing::WithParamInterface<BaseCodeCase> {};
 

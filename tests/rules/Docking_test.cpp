@@ -7,8 +7,9 @@
 #include "core/Messages.h"
 #include "core/Random.h"
 #include "core/Text.h"
-#include "systems/Upgrades.h"
+#include "support/CaseName.h"
 #include "support/ShipFixture.h"
+#include "systems/Upgrades.h"
 
 namespace qv::test {
 namespace {
@@ -58,7 +59,7 @@ struct StayCase {
     float stay;
 };
 // Named in the test list by its case name.
-void PrintTo(const StayCase& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(StayCase)
 
 class StayTest : public DockingTest, public ::testing::WithParamInterface<StayCase> {};
 
@@ -109,7 +110,7 @@ struct StoreCase {
     int32_t energyAfter, storeAfter;
 };
 // Named in the test list by its case name.
-void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(StoreCase)
 
 class StoreTest : public DockingTest, public ::testing::WithParamInterface<StoreCase> {};
 
@@ -138,7 +139,7 @@ struct RestockCase {
     int16_t torpedoesAfter, torpedoes2After, probesAfter;
 };
 // Named in the test list by its case name.
-void PrintTo(const RestockCase& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(RestockCase)
 
 class RestockTest : public DockingTest, public ::testing::WithParamInterface<RestockCase> {};
 
@@ -175,7 +176,7 @@ struct DriftCase {
     int32_t storeAfter;  // what the filling took shows what the drift cost
 };
 // Named in the test list by its case name.
-void PrintTo(const DriftCase& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(DriftCase)
 
 class DriftTest : public DockingTest, public ::testing::WithParamInterface<DriftCase> {};
 
@@ -215,7 +216,7 @@ struct TowCase {
     float towDays;
 };
 // Named in the test list by its case name.
-void PrintTo(const TowCase& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(TowCase)
 
 class TowTest : public DockingTest, public ::testing::WithParamInterface<TowCase> {};
 
@@ -246,12 +247,12 @@ TEST_P(TowTest, TheEmergencyTowInEightLines) {
     EXPECT_NEAR(daysBefore - g.st.DaysLeft, c.towDays + StayReported(), 0.005);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tows, TowTest,
-    ::testing::Values(TowCase{"EnginesDamaged", 2.0f, 4500, 500, " 0", 0},  // power left: no drift time
-                      TowCase{"OutOfPower", 0, 5, 0, " .45", 0.45f},       // 9 short: .45 day
-                      TowCase{"ShieldsTooWeak", 0, 5, 8, " .45", 0.45f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tows, TowTest,
+                         ::testing::Values(TowCase{"EnginesDamaged", 2.0f, 4500, 500, " 0",
+                                                   0},                                     // power left: no drift time
+                                           TowCase{"OutOfPower", 0, 5, 0, " .45", 0.45f},  // 9 short: .45 day
+                                           TowCase{"ShieldsTooWeak", 0, 5, 8, " .45", 0.45f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DockingTest, WithoutDamageOrDeficitThereIsNoTow) {
     AddStarbase(2, 1, 1);
@@ -265,7 +266,7 @@ struct RefusalCase {
     const char* text;
 };
 // Named in the test list by its case name.
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(RefusalCase)
 
 class RefusalTest : public DockingTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -477,8 +478,9 @@ TEST_F(UpgradeOfferTest, TheQuestionReadsAsTheStarbaseSaysIt) {
     const std::string nl = kNewLine;
     const std::string& t = offer->text;
     EXPECT_EQ(t.rfind("The starbase has the following" + nl + " upgrades available:" + nl + nl, 0), 0u) << t;
-    static const std::regex tail("[\\s\\S]*" + nl + nl + "Would you like these installed" + nl + "in your ship\\?  They will" +
-                                 nl + "take [0-9]+\\.[0-9][0-9] more days to install\\.");
+    static const std::regex tail("[\\s\\S]*" + nl + nl + "Would you like these installed" + nl +
+                                 "in your ship\\?  They will" + nl +
+                                 "take [0-9]+\\.[0-9][0-9] more days to install\\.");
     EXPECT_TRUE(std::regex_match(t, tail)) << t;
     // Refused: nothing installed, the stay is the plain one.
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.st.UpgradeCounts[k], 1);

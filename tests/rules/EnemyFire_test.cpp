@@ -3,12 +3,15 @@
 #include "EnemyTurnFixture.h"
 #include "core/Queries.h"
 #include "core/Text.h"
+#include "support/CaseName.h"
 #include "tactical/ScanCycle.h"
 
 namespace qv::test {
 namespace {
 
-void Turn(Game& g) { HitShip(g); }
+void Turn(Game& g) {
+    HitShip(g);
+}
 
 // ---- How hard the ship is to hit -------------------------------------------------
 
@@ -17,7 +20,7 @@ struct Evade {
     float warp;
     float chance;
 };
-void PrintTo(const Evade& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Evade)
 
 class EvadeTest : public EnemyTurnTest, public ::testing::WithParamInterface<Evade> {};
 
@@ -66,7 +69,7 @@ struct Shot {
     bool cloaked;
     const char* line;
 };
-void PrintTo(const Shot& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Shot)
 
 class ShotTest : public EnemyTurnTest, public ::testing::WithParamInterface<Shot> {};
 
@@ -115,7 +118,7 @@ struct Miss {
     bool scannersDamaged;
     const char* line;
 };
-void PrintTo(const Miss& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Miss)
 
 class MissTest : public EnemyTurnTest, public ::testing::WithParamInterface<Miss> {};
 
@@ -159,7 +162,7 @@ struct Firer {
     int strength;
     bool fires;
 };
-void PrintTo(const Firer& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Firer)
 
 class FirerTest : public EnemyTurnTest, public ::testing::WithParamInterface<Firer> {};
 
@@ -328,7 +331,7 @@ struct CapturedBase {
     int onBase;   // shots on the enemy starbase
     int anyShot;  // every shot's line, on whatever target
 };
-void PrintTo(const CapturedBase& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(CapturedBase)
 
 class CapturedBaseTest : public EnemyTurnTest, public ::testing::WithParamInterface<CapturedBase> {};
 
@@ -363,7 +366,7 @@ struct Totals {
     const char* name;
     int enemies;
 };
-void PrintTo(const Totals& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Totals)
 
 class TotalsTest : public EnemyTurnTest, public ::testing::WithParamInterface<Totals> {};
 
@@ -382,7 +385,8 @@ TEST_P(TotalsTest, TotalOnlyWithTwoOrMoreEnemies) {
             const int hits = CountWith(log, "** 455 unit hit");
             const auto lines = LinesWith(log, "Total unit hit =");
             if (t.enemies >= 2 && hits > 0) {
-                EXPECT_EQ(lines, std::vector<std::string>{"Total unit hit =" + Str(static_cast<long long>(455 * hits))});
+                EXPECT_EQ(lines,
+                          std::vector<std::string>{"Total unit hit =" + Str(static_cast<long long>(455 * hits))});
                 ++totals;
             } else {
                 EXPECT_TRUE(lines.empty());
@@ -400,8 +404,7 @@ TEST_P(TotalsTest, TotalOnlyWithTwoOrMoreEnemies) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Enemies, TotalsTest,
-                         ::testing::Values(Totals{"One", 1}, Totals{"Two", 2}, Totals{"Three", 3}),
+INSTANTIATE_TEST_SUITE_P(Enemies, TotalsTest, ::testing::Values(Totals{"One", 1}, Totals{"Two", 2}, Totals{"Three", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The hull --------------------------------------------------------------------
@@ -412,7 +415,7 @@ struct Hull {
     bool lost;
     bool outer;
 };
-void PrintTo(const Hull& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Hull)
 
 class HullTest : public EnemyTurnTest, public ::testing::WithParamInterface<Hull> {};
 
@@ -509,7 +512,7 @@ struct Siege {
     bool falls;
     int notSaved;  // fell after calling for help
 };
-void PrintTo(const Siege& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Siege)
 
 class SiegeTest : public EnemyTurnTest, public ::testing::WithParamInterface<Siege> {};
 
@@ -529,15 +532,14 @@ TEST_P(SiegeTest, CallsForHelpWhenHardPressedAndFallsWhenDrained) {
 }
 
 // Skill 1: n ships take 50 * n to 174.5 * n.
-INSTANTIATE_TEST_SUITE_P(
-    Sieges, SiegeTest,
-    ::testing::Values(Siege{"TwoShipsNeverCall", 210, 1000, false, false, 0},
-                      Siege{"ThreeShipsWellStocked", 310, 50000, false, false, 0},
-                      Siege{"ThreeShipsLow", 310, 9000, true, false, 0},
-                      Siege{"ThreeShipsDrainedCallThenFall", 310, 100, false, true, 1},
-                      Siege{"TwoShipsDrainedFallSilently", 210, 50, false, true, 0},
-                      Siege{"NoShipsNoSiege", 10, 100, false, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sieges, SiegeTest,
+                         ::testing::Values(Siege{"TwoShipsNeverCall", 210, 1000, false, false, 0},
+                                           Siege{"ThreeShipsWellStocked", 310, 50000, false, false, 0},
+                                           Siege{"ThreeShipsLow", 310, 9000, true, false, 0},
+                                           Siege{"ThreeShipsDrainedCallThenFall", 310, 100, false, true, 1},
+                                           Siege{"TwoShipsDrainedFallSilently", 210, 50, false, true, 0},
+                                           Siege{"NoShipsNoSiege", 10, 100, false, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyTurnTest, TheShipsOwnQuadrantIsNoSiege) {
     Reset(3);

@@ -6,6 +6,7 @@
 #include "EnemyTurnFixture.h"
 #include "core/Queries.h"
 #include "core/Text.h"
+#include "support/CaseName.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/ScanCycle.h"
 #include "views/ScanModel.h"
@@ -21,7 +22,7 @@ struct Steps {
     int strength;
     int most;  // the largest number of steps ever made
 };
-void PrintTo(const Steps& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Steps)
 
 class StepsTest : public EnemyTurnTest, public ::testing::WithParamInterface<Steps> {};
 
@@ -37,10 +38,11 @@ TEST_P(StepsTest, StrongerShipsAndHigherSkillMoveFurther) {
 // m = Round(strength / 10) - 4 below skill 3, - 2 from skill 3; steps Int(r * m / 2),
 // one more above skill 5, where one turn in five a ship dashes m - 1.
 INSTANTIATE_TEST_SUITE_P(Ships, StepsTest,
-                         ::testing::Values(Steps{"NineteenNeverMoves", 10, 19, 0}, Steps{"NineteenAtSkillOne", 1, 19, 0},
-                                           Steps{"TwentyAtSkillTen", 10, 20, 1}, Steps{"FullAtSkillOne", 1, 100, 2},
-                                           Steps{"FullAtSkillFive", 5, 100, 3}, Steps{"FullAtSkillSix", 6, 100, 7},
-                                           Steps{"HalfAtSkillFive", 5, 50, 1}, Steps{"CapturedNever", 10, 0, 0}),
+                         ::testing::Values(Steps{"NineteenNeverMoves", 10, 19, 0},
+                                           Steps{"NineteenAtSkillOne", 1, 19, 0}, Steps{"TwentyAtSkillTen", 10, 20, 1},
+                                           Steps{"FullAtSkillOne", 1, 100, 2}, Steps{"FullAtSkillFive", 5, 100, 3},
+                                           Steps{"FullAtSkillSix", 6, 100, 7}, Steps{"HalfAtSkillFive", 5, 50, 1},
+                                           Steps{"CapturedNever", 10, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // In an empty quadrant a ship of strength 100 at skill 5 moves at most four sectors
@@ -155,7 +157,7 @@ struct Dock {
     bool captured;
     bool docks;
 };
-void PrintTo(const Dock& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Dock)
 
 class DockTest : public EnemyTurnTest, public ::testing::WithParamInterface<Dock> {};
 
@@ -499,10 +501,10 @@ TEST_F(EnemyTurnTest, CloakedShipsFollowTheShipFromTheQuadrantItLeft) {
 
 struct Edge {
     const char* name;
-    int dRow, dCol;   // where the neighbour with ships lies
+    int dRow, dCol;      // where the neighbour with ships lies
     int pinRow, pinCol;  // the edge they come in on (0: not pinned)
 };
-void PrintTo(const Edge& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Edge)
 
 class ArrivalTest : public EnemyTurnTest, public ::testing::WithParamInterface<Edge> {};
 
@@ -528,9 +530,8 @@ TEST_P(ArrivalTest, NewcomersEnterOnTheEdgeFacingWhereTheyCameFrom) {
                 }
                 ++arrivals;
             }
-            EXPECT_EQ(EnemiesOf(g.st.Galaxy[4 + e.dRow][4 + e.dCol]) + EnemiesOf(g.st.Galaxy[4][4]) +
-                          g.st.DockedEnemies,
-                      3);
+            EXPECT_EQ(
+                EnemiesOf(g.st.Galaxy[4 + e.dRow][4 + e.dCol]) + EnemiesOf(g.st.Galaxy[4][4]) + g.st.DockedEnemies, 3);
         });
     EXPECT_GT(arrivals, 40);
 }
@@ -648,7 +649,7 @@ struct Guns {
     int32_t energy;
     bool fires;
 };
-void PrintTo(const Guns& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Guns)
 
 class StarbaseGunsTest : public EnemyTurnTest, public ::testing::WithParamInterface<Guns> {};
 
@@ -691,12 +692,12 @@ INSTANTIATE_TEST_SUITE_P(Energies, StarbaseGunsTest,
 
 struct Outcome {
     const char* name;
-    int strength;      // before the shot, adjacent to the starbase: 151..170 units
+    int strength;  // before the shot, adjacent to the starbase: 151..170 units
     int mission;
     const char* word;  // the line's ending
     int killTarget;    // after the shot, from 10
 };
-void PrintTo(const Outcome& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(Outcome)
 
 class StarbaseShotTest : public EnemyTurnTest, public ::testing::WithParamInterface<Outcome> {};
 
@@ -714,7 +715,8 @@ TEST_P(StarbaseShotTest, TheShotsOutcomeIsTold) {
         },
         [&] { Firing(g); },
         [&](const std::vector<std::string>& log) {
-            EXPECT_EQ(LinesWith(log, "Zoraki in sector"), std::vector<std::string>{std::string("Zoraki in sector 4 , 7 is ") + o.word});
+            EXPECT_EQ(LinesWith(log, "Zoraki in sector"),
+                      std::vector<std::string>{std::string("Zoraki in sector 4 , 7 is ") + o.word});
             EXPECT_EQ(g.st.KillTarget, o.killTarget);
         });
 }
@@ -787,8 +789,9 @@ TEST_F(EnemyTurnTest, TheEnemyStarbaseFiresAtTheShip) {
             EXPECT_LE(h, 90 * 8);
             EXPECT_EQ(g.st.EnemyBase[5], 5000 - h);
             EXPECT_EQ(g.st.Shields, 2000 - h);
-            EXPECT_EQ(LinesWith(log, "* Shields down to"),
-                      std::vector<std::string>{"* Shields down to" + Str(static_cast<long long>(2000 - h)) + " units *"});
+            EXPECT_EQ(
+                LinesWith(log, "* Shields down to"),
+                std::vector<std::string>{"* Shields down to" + Str(static_cast<long long>(2000 - h)) + " units *"});
             ++hits;
         });
     EXPECT_EQ(hits, 30);
@@ -800,7 +803,7 @@ struct BaseGun {
     int32_t strength;
     bool fires;
 };
-void PrintTo(const BaseGun& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(BaseGun)
 
 class EnemyBaseGunTest : public EnemyTurnTest, public ::testing::WithParamInterface<BaseGun> {};
 

@@ -1,6 +1,7 @@
 #include "tactical/EnemyRemoval.h"
 
 #include "core/Messages.h"
+#include "support/CaseName.h"
 #include "support/ShipFixture.h"
 
 namespace qv::test {
@@ -101,6 +102,7 @@ struct BigTargetCase {
     int32_t energy;
     bool destroyed;
 };
+QV_PRINTS_CASE_NAME(BigTargetCase)
 
 class FlareOnStarbaseTest : public EnemyRemovalTest, public ::testing::WithParamInterface<BigTargetCase> {};
 

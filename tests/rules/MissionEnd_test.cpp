@@ -17,6 +17,7 @@
 #include "mission/Rating.h"
 #include "savegame/LoadGame.h"
 #include "savegame/SaveGame.h"
+#include "support/CaseName.h"
 #include "turn/EndOfTurn.h"
 #include "turn/ReportTimer.h"
 
@@ -83,6 +84,7 @@ struct PointsCase {
     double points;
     bool completed;
 };
+QV_PRINTS_CASE_NAME(PointsCase)
 
 class PointsTest : public MissionEndTest, public ::testing::WithParamInterface<PointsCase> {};
 
@@ -142,6 +144,7 @@ struct RunningCase {
     float daysLeft;
     const char* shown;
 };
+QV_PRINTS_CASE_NAME(RunningCase)
 
 class RunningRatingTest : public MissionEndTest, public ::testing::WithParamInterface<RunningCase> {};
 
@@ -186,6 +189,7 @@ struct FailureCase {
     int docked, visited;
     std::vector<std::string> lines;
 };
+QV_PRINTS_CASE_NAME(FailureCase)
 
 class FailureTest : public MissionEndTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -279,6 +283,7 @@ struct EnergyCase {
     float control;
     bool goesOn;
 };
+QV_PRINTS_CASE_NAME(EnergyCase)
 
 class EnergyTest : public MissionEndTest, public ::testing::WithParamInterface<EnergyCase> {};
 
@@ -828,6 +833,7 @@ struct DeleteCase {
     std::vector<int> answers;
     bool gameKept, logKept, logOpened;
 };
+QV_PRINTS_CASE_NAME(DeleteCase)
 
 class DeleteTest : public MissionEndTest, public ::testing::WithParamInterface<DeleteCase> {};
 

@@ -1,8 +1,10 @@
 #include "tactical/Movement.h"
 
 #include <ostream>
+
 #include "core/Messages.h"
 #include "core/Windows.h"
+#include "support/CaseName.h"
 #include "support/ShipFixture.h"
 #include "tactical/NavigationModel.h"
 
@@ -55,8 +57,9 @@ struct Jump {
     float days;
 };
 // Names the case in test listings.
-void PrintTo(const Jump& c, std::ostream* os) { *os << "course " << c.course << " warp " << c.warp; }
-
+void PrintTo(const Jump& c, std::ostream* os) {
+    *os << "course " << c.course << " warp " << c.warp;
+}
 
 class JumpTest : public MovementTest, public ::testing::WithParamInterface<Jump> {};
 
@@ -71,17 +74,13 @@ TEST_P(JumpTest, EndsWhereTheCourseAndDistanceSay) {
     EXPECT_FLOAT_EQ(g.st.DaysLeft, j.days);
 }
 
-INSTANTIATE_TEST_SUITE_P(Courses, JumpTest,
-                         ::testing::Values(Jump{"3", "0.5", 3, 4, 8, 4, 2986, 29.84f},
-                                           Jump{"2", "1", 3, 5, 6, 2, 2982, 29.68f},
-                                           Jump{"4", "1", 3, 3, 6, 6, 2982, 29.68f},
-                                           Jump{"6", "1", 5, 3, 2, 6, 2982, 29.68f},
-                                           Jump{"8", "1", 5, 5, 2, 2, 2982, 29.68f},
-                                           Jump{"9", "1", 4, 5, 4, 4, 2982, 29.68f},
-                                           Jump{"5", "0.375", 4, 4, 4, 1, 2987, 29.88f},
-                                           Jump{"7", "0.25", 4, 4, 6, 4, 2988, 29.92f},
-                                           Jump{"1", "0", 4, 4, 4, 4, 2990, 30.0f},
-                                           Jump{"1", "0.3", 4, 4, 4, 6, 2987, 29.9f}));
+INSTANTIATE_TEST_SUITE_P(
+    Courses, JumpTest,
+    ::testing::Values(Jump{"3", "0.5", 3, 4, 8, 4, 2986, 29.84f}, Jump{"2", "1", 3, 5, 6, 2, 2982, 29.68f},
+                      Jump{"4", "1", 3, 3, 6, 6, 2982, 29.68f}, Jump{"6", "1", 5, 3, 2, 6, 2982, 29.68f},
+                      Jump{"8", "1", 5, 5, 2, 2, 2982, 29.68f}, Jump{"9", "1", 4, 5, 4, 4, 2982, 29.68f},
+                      Jump{"5", "0.375", 4, 4, 4, 1, 2987, 29.88f}, Jump{"7", "0.25", 4, 4, 6, 4, 2988, 29.92f},
+                      Jump{"1", "0", 4, 4, 4, 4, 2990, 30.0f}, Jump{"1", "0.3", 4, 4, 4, 6, 2987, 29.9f}));
 
 TEST_F(MovementTest, WarpZeroStaysPutAndStillMarksTheShip) {
     ASSERT_EQ(NavigateAccept(g, "5.0", "0.0", 8), NavResult::Moved);
@@ -96,8 +95,9 @@ struct Edge {
     const char* warp;
 };
 // Names the case in test listings.
-void PrintTo(const Edge& c, std::ostream* os) { *os << "from " << c.qr << "," << c.qc << " " << c.sr << "," << c.sc << " course " << c.course << " warp " << c.warp; }
-
+void PrintTo(const Edge& c, std::ostream* os) {
+    *os << "from " << c.qr << "," << c.qc << " " << c.sr << "," << c.sc << " course " << c.course << " warp " << c.warp;
+}
 
 class GalaxyEdgeTest : public MovementTest, public ::testing::WithParamInterface<Edge> {};
 
@@ -176,7 +176,7 @@ TEST_F(MovementTest, LandingOnAStarSystemStandsInIt) {
     PlaceShip(4, 4, 4, 2);
     AddStarSystem(4, 6);
     g.st.SolarSystems[1][4][4].PlanetCount = 1;  // a system without planets is left at once
-    AddStarbase(1, 4, 7);  // next to it, but the system comes first
+    AddStarbase(1, 4, 7);                        // next to it, but the system comes first
     NavigateAccept(g, "1", "0.5", 8);
     // The ship stands on the star while the system's control panel is open.
     EXPECT_EQ(Ship(), (Where{4, 4, 4, 6}));
@@ -196,7 +196,7 @@ struct DockCase {
     const char* name;
 };
 // Named in the test list by its case name.
-void PrintTo(const DockCase& c, std::ostream* os) { *os << c.name; }
+QV_PRINTS_CASE_NAME(DockCase)
 
 class DockOfferTest : public MovementTest, public ::testing::WithParamInterface<DockCase> {};
 
@@ -300,8 +300,9 @@ struct BaseGreeting {
     const char* text;  // empty: none
 };
 // Names the case in test listings.
-void PrintTo(const BaseGreeting& c, std::ostream* os) { *os << "energy " << c.energy << (c.captured ? " captured" : " held"); }
-
+void PrintTo(const BaseGreeting& c, std::ostream* os) {
+    *os << "energy " << c.energy << (c.captured ? " captured" : " held");
+}
 
 class EnemyBaseGreetingTest : public WelcomeTest, public ::testing::WithParamInterface<BaseGreeting> {};
 
@@ -318,12 +319,13 @@ TEST_P(EnemyBaseGreetingTest, EnemyStarbaseGreetsByItsState) {
 // entry attack, in which the starbase's shot at the ship, seven sectors off, costs
 // it 328 to 400: from 1700 it still threatens; from 1500 or 1250 it is left below a
 // quarter in a quadrant with no enemy ships, and the ship captures it at once.
-INSTANTIATE_TEST_SUITE_P(Greetings, EnemyBaseGreetingTest,
-                         ::testing::Values(BaseGreeting{5000, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
-                                           BaseGreeting{1700, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
-                                           BaseGreeting{1500, false, "The Zoraki Starbase welcomes you to its quadrant."},
-                                           BaseGreeting{1250, false, "The Zoraki Starbase welcomes you to its quadrant."},
-                                           BaseGreeting{100, true, "The Zoraki Starbase welcomes you to its quadrant."}));
+INSTANTIATE_TEST_SUITE_P(
+    Greetings, EnemyBaseGreetingTest,
+    ::testing::Values(BaseGreeting{5000, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
+                      BaseGreeting{1700, false, "Zoraki Starbase: Prepare to die Captain Tester!"},
+                      BaseGreeting{1500, false, "The Zoraki Starbase welcomes you to its quadrant."},
+                      BaseGreeting{1250, false, "The Zoraki Starbase welcomes you to its quadrant."},
+                      BaseGreeting{100, true, "The Zoraki Starbase welcomes you to its quadrant."}));
 
 TEST_F(MovementTest, EnergyDeficitIsPaidFromTheShields) {
     g.st.Energy = 10;
@@ -341,8 +343,9 @@ struct Deficit {
     bool stranded;  // the end of turn finds the deficit uncovered
 };
 // Names the case in test listings.
-void PrintTo(const Deficit& c, std::ostream* os) { *os << "shields " << c.shields << " control " << c.control; }
-
+void PrintTo(const Deficit& c, std::ostream* os) {
+    *os << "shields " << c.shields << " control " << c.control;
+}
 
 class DeficitTest : public MovementTest, public ::testing::WithParamInterface<Deficit> {};
 
@@ -364,8 +367,7 @@ TEST_P(DeficitTest, DeficitStaysWhenShieldsCannotPayOrControlIsOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Deficits, DeficitTest,
-                         ::testing::Values(Deficit{8, 0, false}, Deficit{500, 0.5f, true}),
+INSTANTIATE_TEST_SUITE_P(Deficits, DeficitTest, ::testing::Values(Deficit{8, 0, false}, Deficit{500, 0.5f, true}),
                          [](const auto& info) { return info.param.stranded ? "ControlOut" : "ShieldsCover"; });
 
 TEST_F(MovementTest, TractorBeamHoldsTheShipButTheMoveIsPaid) {
@@ -382,8 +384,9 @@ struct Chase {
     int endRow, endCol;
 };
 // Names the case in test listings.
-void PrintTo(const Chase& c, std::ostream* os) { *os << "ship " << c.shipRow << "," << c.shipCol << " vessel " << c.vesselRow << "," << c.vesselCol; }
-
+void PrintTo(const Chase& c, std::ostream* os) {
+    *os << "ship " << c.shipRow << "," << c.shipCol << " vessel " << c.vesselRow << "," << c.vesselCol;
+}
 
 class PursuitTest : public MovementTest, public ::testing::WithParamInterface<Chase> {};
 
@@ -405,8 +408,8 @@ TEST_P(PursuitTest, AssimilatingVesselFollowsIntoTheNewQuadrant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chases, PursuitTest,
-                         ::testing::Values(Chase{4, 4, 4, 6, 4, 3}, Chase{4, 4, 4, 5, 4, 3},
-                                           Chase{1, 1, 3, 3, 2, 2}, Chase{6, 6, 2, 2, 3, 3}));
+                         ::testing::Values(Chase{4, 4, 4, 6, 4, 3}, Chase{4, 4, 4, 5, 4, 3}, Chase{1, 1, 3, 3, 2, 2},
+                                           Chase{6, 6, 2, 2, 3, 3}));
 
 TEST_F(MovementTest, VesselElsewhereDoesNotFollow) {
     g.st.AssimilatorPos[1] = 6;
@@ -425,8 +428,9 @@ struct BadEntry {
     const char* message;
 };
 // Names the case in test listings.
-void PrintTo(const BadEntry& c, std::ostream* os) { *os << "course " << c.course << " warp " << c.warp << " limit " << c.limit; }
-
+void PrintTo(const BadEntry& c, std::ostream* os) {
+    *os << "course " << c.course << " warp " << c.warp << " limit " << c.limit;
+}
 
 class BadEntryTest : public MovementTest, public ::testing::WithParamInterface<BadEntry> {};
 

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "support/CaseName.h"
 #include "support/ShipFixture.h"
 #include "systems/NumberEntry.h"
 #include "tactical/PhaserTargets.h"
@@ -34,6 +35,9 @@ struct EnergyCase {
     int strength, row, col;  // the enemy, seen from the ship at (4,4)
     int32_t kill, disable;
 };
+void PrintTo(const EnergyCase& c, std::ostream* os) {
+    *os << "Strength" << c.strength << "At" << c.row << "_" << c.col;
+}
 
 class PhaserEnergyTest : public PhaserTest, public ::testing::WithParamInterface<EnergyCase> {};
 
@@ -62,6 +66,7 @@ struct ShotCase {
     const char* outcome;  // the end of the line
     int captured;         // EnemiesCaptured afterwards
 };
+QV_PRINTS_CASE_NAME(ShotCase)
 
 class PhaserShotTest : public PhaserTest, public ::testing::WithParamInterface<ShotCase> {};
 
@@ -115,6 +120,7 @@ struct LockCase {
     int movedRows, movedCols;
     double chance;
 };
+QV_PRINTS_CASE_NAME(LockCase)
 
 class PhaserLockTest : public PhaserTest, public ::testing::WithParamInterface<LockCase> {};
 

@@ -9,6 +9,7 @@
 
 #include "core/Text.h"
 #include "planets/StarList.h"
+#include "support/CaseName.h"
 #include "support/ShipFixture.h"
 
 namespace qv {
@@ -20,6 +21,9 @@ struct EnemyCase {
     int strength;
     const char* status;
 };
+void PrintTo(const EnemyCase& c, std::ostream* os) {
+    *os << "Strength" << c.strength;
+}
 
 class EnemyStatusTest : public ::testing::TestWithParam<EnemyCase> {};
 
@@ -65,6 +69,7 @@ struct BaseCase {
     bool distress;
     const char* status;
 };
+QV_PRINTS_CASE_NAME(BaseCase)
 
 class StarbaseStatusTest : public ShipTest, public ::testing::WithParamInterface<BaseCase> {};
 
@@ -95,6 +100,7 @@ struct EnemyBaseCase {
     int enemies;
     const char* status;
 };
+QV_PRINTS_CASE_NAME(EnemyBaseCase)
 
 class EnemyBaseStatusTest : public ShipTest, public ::testing::WithParamInterface<EnemyBaseCase> {};
 
@@ -255,6 +261,7 @@ struct SortCase {
     bool alphabetical;
     std::vector<std::string> expected;  // the names, in the order listed
 };
+QV_PRINTS_CASE_NAME(SortCase)
 
 class StarListSortTest : public ShipTest, public ::testing::WithParamInterface<SortCase> {};
 

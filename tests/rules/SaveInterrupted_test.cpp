@@ -19,6 +19,7 @@
 #include "savegame/SavedGames.h"
 #include "support/ScriptedShell.h"
 #include "support/TempHome.h"
+#include "support/TestGame.h"
 
 namespace qv::test {
 namespace {
@@ -27,23 +28,10 @@ namespace fs = std::filesystem;
 
 struct Program {
     explicit Program(uint32_t seed = 1) : g(shell, seed) {
-        g.ProgramFolder = QV_DATA_DIR;
-        StartupInputs in;
-        in.seed = seed;
-        in.waveDevices = 1;
-        StartupRules(g, in);
-        StartupDefaults(g);
+        StartTestGame(g, QV_DATA_DIR, seed);
         InstallSavedGames(g);
     }
-    void Start(const std::string& name, int skill) {
-        NewGameChoice c;
-        c.Name = name;
-        c.MissionType = 0;
-        c.Skill = skill;
-        c.Length = 1;
-        c.Upgrades = true;
-        ASSERT_TRUE(NewGamePressed(g, g.views.screens, c));
-    }
+    void Start(const std::string& name, int skill) { ASSERT_TRUE(StartTestMission(g, name, 0, skill, 1)); }
     ScriptedShell shell;
     Game g;
 };

@@ -25,6 +25,7 @@
 #include "savegame/StateText.h"
 #include "support/ScriptedShell.h"
 #include "support/TempHome.h"
+#include "support/TestGame.h"
 #include "systems/PassTime.h"
 #include "systems/Shields.h"
 #include "tactical/Movement.h"
@@ -39,22 +40,11 @@ namespace fs = std::filesystem;
 // One run of the program: started as the program starts, with saved games wired in.
 struct Program {
     explicit Program(uint32_t seed = 1) : g(shell, seed) {
-        g.ProgramFolder = QV_DATA_DIR;
-        StartupInputs in;
-        in.seed = seed;
-        in.waveDevices = 1;
-        StartupRules(g, in);
-        StartupDefaults(g);
+        StartTestGame(g, QV_DATA_DIR, seed);
         InstallSavedGames(g);
     }
     bool Start(const std::string& name, int type, int skill, int length = 1) {
-        NewGameChoice c;
-        c.Name = name;
-        c.MissionType = type;
-        c.Skill = skill;
-        c.Length = length;
-        c.Upgrades = true;
-        return NewGamePressed(g, g.views.screens, c);
+        return StartTestMission(g, name, type, skill, length);
     }
     bool Said(const std::string& text) const {
         for (const auto& m : shell.messages)

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "support/CaseName.h"
 #include "support/ShipFixture.h"
 #include "tactical/ScanCycle.h"
 #include "tactical/ScanView.h"
@@ -131,6 +132,9 @@ struct WaveCase {
     int cls;
     bool waveReachesBase;
 };
+void PrintTo(const WaveCase& c, std::ostream* os) {
+    *os << "Class" << c.cls;
+}
 
 class TorpedoStarbaseWaveTest : public TorpedoTest, public ::testing::WithParamInterface<WaveCase> {};
 
@@ -264,6 +268,7 @@ struct RefusalCase {
     int listFirst, listSecond;
     const char* message;
 };
+QV_PRINTS_CASE_NAME(RefusalCase)
 
 class TorpedoRefusalTest : public TorpedoTest, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -93,9 +93,7 @@ protected:
     }
 
     const std::vector<std::string>& Log() const { return g.log.Lines(); }
-    bool Logged(const std::string& line) const {
-        return std::find(Log().begin(), Log().end(), line) != Log().end();
-    }
+    bool Logged(const std::string& line) const { return std::find(Log().begin(), Log().end(), line) != Log().end(); }
     int TimesLogged(const std::string& line) const {
         return static_cast<int>(std::count(Log().begin(), Log().end(), line));
     }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "core/Startup.h"
 #include "support/ScriptedShell.h"
 #include "support/TempHome.h"
 
@@ -18,14 +17,10 @@ namespace qv::test {
 
 // Runs the program's start-up on a game: the data folder, the seed, one wave device
 // (so sounds are played and recorded), then the defaults of the settings in force.
-inline void StartTestGame(Game& g, const std::string& dataFolder, uint32_t seed, bool defaults = true) {
-    g.ProgramFolder = dataFolder;
-    StartupInputs in;
-    in.seed = seed;
-    in.waveDevices = 1;
-    StartupRules(g, in);
-    if (defaults) StartupDefaults(g);
-}
+void StartTestGame(Game& g, const std::string& dataFolder, uint32_t seed, bool defaults = true);
+// The new game window's "Start" for a captain: a mission of the given type, skill and
+// length with upgrades allowed. Returns whether the mission began.
+bool StartTestMission(Game& g, const std::string& captain, int type, int skill, int length = 1);
 
 // The data folder: the source tree's for the rules tests, the build's program
 // folder (QV_BIN_DIR) for the window tests.
