@@ -570,33 +570,55 @@ TEST_F(ScriptTest, AMissingScriptLeavesThePlanetSilent) {
                                                     "You cannot beam down to this planet.", "No responses allowed"}));
 }
 
-TEST_F(ScriptTest, DamagedScriptsNeverCrash) {
-    const std::vector<std::string> scripts = {
-        kSection + "Messages=3\nMessage1=Cut off mid",                           // truncated, keys missing
-        kSection + "Messages=1\nMessage1=" + std::string(300, 'w') + "*+EN5\n",  // longer than the buffer
-        kSection + "Messages=1\nMessage1=%\n",                                   // a lone condition mark
-        kSection + "Messages=1\nMessage1=%W\n",                                  // a wait without its digit
-        kSection + "Messages=1\nMessage1=$Unclosed caption\n",
-        kSection + "Messages=1\nMessage1=**-*+*R!S*DS99*D!S*FS-4*SF*CF*A*H^\n",
-        kSection + "Messages=99999\nMessage1=Hi.\nResponses=-4\n",
-        kSection + "Messages=1\nMessage1=^EN^\nBeamMessages=2\nBeam2=x\n",
-        "[10 01 10\nMessages=1\n\0\0\nMessage1=Hi\n",
-        std::string("\xff\xfe[10 01 10]\r\nMessages=1\r\nMessage1=Hi\r\n"),
-    };
-    for (const std::string& text : scripts) {
-        Script(text);
-        EnterAndOrbit(2);
-        shell.answers.assign(20, kOK);
-        Ticks(12);
-        HailPlanet(g);
-        BeamDown(g);
-        RespondToPlanet(g);
-        ExitSolarSystem(g);
-        g.st.SectorRow = 4, g.st.SectorCol = 5;
-        g.st.SectorMap[4][5] = kStarSystem;
-    }
-    SUCCEED();
+// A damaged script never crashes a visit: the planet says what can still be read
+// of it, or nothing, and the other buttons answer as for a planet without words.
+struct DamagedScript {
+    const char* name;
+    std::string text;
+    std::vector<std::string> spoken;  // what the planet says, in order
+};
+QV_PRINTS_CASE_NAME(DamagedScript)
+
+class DamagedScriptTest : public ScriptTest, public ::testing::WithParamInterface<DamagedScript> {};
+
+TEST_P(DamagedScriptTest, NeverCrashesAVisit) {
+    const DamagedScript& c = GetParam();
+    Script(c.text);
+    EnterAndOrbit(2);
+    shell.answers.assign(20, kOK);
+    Ticks(12);
+    HailPlanet(g);
+    BeamDown(g);
+    RespondToPlanet(g);
+    ExitSolarSystem(g);
+    std::vector<std::string> spoken;
+    for (const auto& m : shell.planetMessages) spoken.push_back(m.second);
+    EXPECT_EQ(spoken, c.spoken);
+    EXPECT_TRUE(Said("You cannot hail this planet."));
+    EXPECT_TRUE(Said("No responses allowed"));
+    EXPECT_EQ(g.views.solar.OrbitPlanet, 0);
 }
+
+using namespace std::string_literals;
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedScriptTest,
+    ::testing::Values(
+        DamagedScript{"Truncated", kSection + "Messages=3\nMessage1=Cut off mid", {"Cut off mid"}},
+        DamagedScript{"LongerThanTheBuffer",
+                      kSection + "Messages=1\nMessage1=" + std::string(300, 'w') + "*+EN5\n",
+                      {std::string(254, 'w')}},
+        DamagedScript{"LoneConditionMark", kSection + "Messages=1\nMessage1=%\n", {""}},
+        DamagedScript{"WaitWithoutItsDigit", kSection + "Messages=1\nMessage1=%W\n", {""}},
+        DamagedScript{"UnclosedCaption", kSection + "Messages=1\nMessage1=$Unclosed caption\n", {""}},
+        DamagedScript{"OnlyCodes", kSection + "Messages=1\nMessage1=**-*+*R!S*DS99*D!S*FS-4*SF*CF*A*H^\n", {}},
+        DamagedScript{"CountBeyondTheMessages", kSection + "Messages=99999\nMessage1=Hi.\nResponses=-4\n", {"Hi."}},
+        DamagedScript{"BeamMessageOnly",
+                      kSection + "Messages=1\nMessage1=^EN^\nBeamMessages=2\nBeam2=x\n",
+                      {" We will fill your vorellium crystals to test their integrity.", "x"}},
+        DamagedScript{"UnclosedSectionHeaderAndNuls", "[10 01 10\nMessages=1\n\0\0\nMessage1=Hi\n"s, {"Hi"}},
+        DamagedScript{"NulsInASection", "[10 01 10]\nMessages=1\n\0\0\nMessage1=Hi\n"s, {"Hi"}},
+        DamagedScript{"ByteOrderMark", "\xff\xfe[10 01 10]\r\nMessages=1\r\nMessage1=Hi\r\n"s, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptTest, AValueLongerThanTheBufferIsCutTo254Characters) {
     OneMessage(std::string(300, 'w') + "*+EN5");

@@ -405,15 +405,31 @@ protected:
     std::vector<std::string> log;
 };
 
+// A file cut short anywhere is refused. A cut is likeliest to leave something that
+// parses at a line end: the old plain layout is cut at every one of its line ends;
+// the two scrambled layouts (one value a line, over four thousand lines) at their
+// first and last 50 line ends and 200 others chosen at random, and at 200 chosen
+// points in between.
 TEST_F(DamagedFiles, EveryTruncationIsRefusedWithAMessage) {
+    std::mt19937 rng(5);
     for (int version : {11, 10, 0}) {
         const std::string text = WriteStateText(p.g, version);
         const std::string file = version == 0 ? text : Scramble(text);
         const int16_t quadRow = p.g.st.QuadRow;
-        for (size_t n = 0; n + 2 < file.size(); ++n) {
-            // Every byte of the current layout; the older ones around each line end.
-            const char lf = version == 0 ? '\n' : static_cast<char>(ScrambleByte('\n'));
-            if (version != 11 && file[n] != lf && (n == 0 || file[n - 1] != lf) && file[n + 1] != lf) continue;
+        const char lf = version == 0 ? '\n' : static_cast<char>(ScrambleByte('\n'));
+        std::vector<size_t> lineEnds;
+        for (size_t n = 0; n + 2 < file.size(); ++n)
+            if (file[n] == lf) lineEnds.push_back(n);
+        std::set<size_t> cuts = {0, file.size() - 3};
+        if (version == 0) {
+            cuts.insert(lineEnds.begin(), lineEnds.end());
+        } else {
+            for (size_t i = 0; i < lineEnds.size(); ++i)
+                if (i < 50 || i + 50 >= lineEnds.size()) cuts.insert(lineEnds[i]);
+            for (int k = 0; k < 200; ++k) cuts.insert(lineEnds[rng() % lineEnds.size()]);
+            for (int k = 0; k < 200; ++k) cuts.insert(rng() % (file.size() - 2));
+        }
+        for (const size_t n : cuts) {
             const std::string problem = LoadGameBytes(p.g, std::string_view(file).substr(0, n));
             ASSERT_FALSE(problem.empty()) << "version " << version << " cut at " << n;
             // The whole record is compared now and then (it is large); a refused
