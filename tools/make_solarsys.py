@@ -121,7 +121,32 @@ def energy_level(rng, cls):
     return rng.choices([0, 1, 2, 3], weights)[0]
 
 
-def make_planet(rng, index, count, orbit):
+# A lifeless world's message section ("00 ss hh") tells what kind of world it is: the
+# star's light first where it rules everything, then the planet's class. The kind is
+# packed into the script code and help factor (neither does anything else for a
+# world without people), so it costs no draw of the dice.
+LIFELESS_BY_STAR = {5: 9, 1: 12}  # neutron star, white dwarf: every world
+LIFELESS_BY_STAR_CLASS = {
+    7: ({1, 3, 5, 6, 7, 8, 9}, 11),  # blue giant: its hot and young worlds
+    6: ({1, 3, 7, 11}, 10),  # flaring sun: the scoured ones
+    3: ({4, 5, 8, 10}, 14), 4: ({4, 5, 8, 10}, 14),  # binary: tidal worlds
+    2: ({2, 6, 10, 14}, 13),  # red sun: the dim and frozen ones
+}
+LIFELESS_BY_CLASS = {1: 0, 3: 0, 5: 1, 8: 1, 6: 2, 9: 2, 7: 3, 4: 4, 2: 5, 11: 6, 12: 7, 13: 7, 14: 8, 10: 15}
+
+# The inhabited section "10 00 11" is Terra's home planet's alone; a people drawn
+# for it elsewhere speaks as one of the other three of its help factor.
+HOME_SECTION = (0, 3)
+
+
+def lifeless_kind(star, cls):
+    if star in LIFELESS_BY_STAR:
+        return LIFELESS_BY_STAR[star]
+    classes, kind = LIFELESS_BY_STAR_CLASS.get(star, (set(), None))
+    return kind if cls in classes else LIFELESS_BY_CLASS[cls]
+
+
+def make_planet(rng, index, count, orbit, star):
     zone = 0 if index < max(1, count // 4) else (1 if index < max(2, (count * 2) // 3) else 2)
     cls = planet_class(rng, zone)
     if cls == 4:
@@ -135,6 +160,10 @@ def make_planet(rng, index, count, orbit):
     alien = rng.randint(1, ALIEN_NAMES) if life == 2 else 0
     help_factor = rng.randint(0, 3) if life == 2 else 0
     script = rng.randint(0, 3) if life >= 1 else 0
+    if life == 2 and (script, help_factor) == HOME_SECTION:
+        script = 1 + alien % 3
+    if life == 0:
+        script, help_factor = divmod(lifeless_kind(star, cls), 4)
     code = alien + energy_level(rng, cls) * 256 + help_factor * 1024 + script * 4096 + life * 16384
     return (orbit, size, moons, code, cls, 0)
 
@@ -149,7 +178,7 @@ def make_system(rng, used):
     for i in range(count):
         if orbit > 1180:
             break
-        planets.append(make_planet(rng, i, count, orbit))
+        planets.append(make_planet(rng, i, count, orbit, star))
         orbit += rng.randint(60, 140) if count > 6 else rng.randint(90, 200)
     return name, star, planets
 

@@ -8,6 +8,7 @@
 
 #include "SolarFixture.h"
 #include "core/Text.h"
+#include "planets/ScriptCheck.h"
 #include "systems/Upgrades.h"
 
 namespace qv::test {
@@ -60,7 +61,9 @@ std::vector<ConditionCase> ConditionCases() {
     auto plain = [](Game& g) {
         for (int k = 1; k <= 5; ++k) g.st.UpgradeCounts[k] = 1;
     };
-    auto flags = [](int bits) { return [bits](Game& g) { g.st.CurrentSystem.Planets[2].Flags = static_cast<int16_t>(bits); }; };
+    auto flags = [](int bits) {
+        return [bits](Game& g) { g.st.CurrentSystem.Planets[2].Flags = static_cast<int16_t>(bits); };
+    };
     auto damage = [](std::vector<float> d) {
         return [d](Game& g) {
             for (size_t i = 0; i < d.size(); ++i) g.st.SystemDamage[i + 1] = d[i];
@@ -158,20 +161,19 @@ TEST_P(ScriptStarConditionTest, DecidesWhetherTheMessageIsChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ScriptStarConditionTest,
-    ::testing::Values(
-        StarCase{"DamagedSystem", "RS3", [](Game& g) { g.st.SystemDamage[3] = 2; }, true},
-        StarCase{"UndamagedSystemFails", "RS3", [](Game&) {}, false},
-        StarCase{"DestroyedIsNotDamaged", "RS3", [](Game& g) { g.st.SystemDamage[3] = 7; }, false},
-        StarCase{"DestroyedSystem", "R!S4", [](Game& g) { g.st.SystemDamage[4] = 9; }, true},
-        StarCase{"DamagedIsNotDestroyed", "R!S4", [](Game& g) { g.st.SystemDamage[4] = 6.9f; }, false},
-        StarCase{"FiveTorpedoesAboard", "-PT5", [](Game& g) { g.st.Torpedoes = 5; }, true},
-        StarCase{"FourTorpedoesFail", "-PT5", [](Game& g) { g.st.Torpedoes = 4; }, false},
-        StarCase{"ClassTwoTorpedoes", "-PTU2", [](Game& g) { g.st.Torpedoes2 = 1; }, false},
-        StarCase{"Probes", "-PO1", [](Game& g) { g.st.Probes = 1; }, true},
-        StarCase{"Energy", "-EN3001", [](Game& g) { g.st.Energy = 3000; }, false},
-        StarCase{"Capacity", "-ENM5000", [](Game&) {}, true},
-        StarCase{"Time", "-TI40", [](Game&) {}, false},
-        StarCase{"AnActionHolds", "SFA", [](Game&) {}, true}),
+    ::testing::Values(StarCase{"DamagedSystem", "RS3", [](Game& g) { g.st.SystemDamage[3] = 2; }, true},
+                      StarCase{"UndamagedSystemFails", "RS3", [](Game&) {}, false},
+                      StarCase{"DestroyedIsNotDamaged", "RS3", [](Game& g) { g.st.SystemDamage[3] = 7; }, false},
+                      StarCase{"DestroyedSystem", "R!S4", [](Game& g) { g.st.SystemDamage[4] = 9; }, true},
+                      StarCase{"DamagedIsNotDestroyed", "R!S4", [](Game& g) { g.st.SystemDamage[4] = 6.9f; }, false},
+                      StarCase{"FiveTorpedoesAboard", "-PT5", [](Game& g) { g.st.Torpedoes = 5; }, true},
+                      StarCase{"FourTorpedoesFail", "-PT5", [](Game& g) { g.st.Torpedoes = 4; }, false},
+                      StarCase{"ClassTwoTorpedoes", "-PTU2", [](Game& g) { g.st.Torpedoes2 = 1; }, false},
+                      StarCase{"Probes", "-PO1", [](Game& g) { g.st.Probes = 1; }, true},
+                      StarCase{"Energy", "-EN3001", [](Game& g) { g.st.Energy = 3000; }, false},
+                      StarCase{"Capacity", "-ENM5000", [](Game&) {}, true},
+                      StarCase{"Time", "-TI40", [](Game&) {}, false},
+                      StarCase{"AnActionHolds", "SFA", [](Game&) {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Actions ------------------------------------------------------------------------
@@ -186,8 +188,10 @@ struct ActionCase {
 std::vector<ActionCase> ActionCases() {
     auto none = [](Game&) {};
     return {
-        {"MessagePrefix", "MTrade", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.views.solar.MessagePrefix, "Trade"); }},
-        {"ResponsePrefix", "RHaggle", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.views.solar.ResponsePrefix, "Haggle"); }},
+        {"MessagePrefix", "MTrade", none,
+         [](Game& g, ScriptedShell&) { EXPECT_EQ(g.views.solar.MessagePrefix, "Trade"); }},
+        {"ResponsePrefix", "RHaggle", none,
+         [](Game& g, ScriptedShell&) { EXPECT_EQ(g.views.solar.ResponsePrefix, "Haggle"); }},
         {"EnergyPermit", "A4", none,
          [](Game& g, ScriptedShell&) {
              EXPECT_EQ(g.views.solar.EnergyPermit, 4);
@@ -225,7 +229,8 @@ std::vector<ActionCase> ActionCases() {
              EXPECT_EQ(s.logLines.back(), g.tables.SystemNames[7] + " replaced!");
          }},
         {"SetFlag", "SFC", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.CurrentSystem.Planets[2].Flags, 4); }},
-        {"SetTreatyBit", "SFH", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.CurrentSystem.Planets[2].Flags, 128); }},
+        {"SetTreatyBit", "SFH", none,
+         [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.CurrentSystem.Planets[2].Flags, 128); }},
         {"ClearFlag", "CFA", [](Game& g) { g.st.CurrentSystem.Planets[2].Flags = 3; },
          [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.CurrentSystem.Planets[2].Flags, 2); }},
         {"Treaty", "TREATY", none,
@@ -256,7 +261,8 @@ std::vector<ActionCase> ActionCases() {
          [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Probes, 2); }},
         {"AddEnergyUpToCapacity", "+EN9000", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Energy, 5000); }},
         {"TakeEnergy", "-EN700", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Energy, 2300); }},
-        {"CapacityAtLeastAThousand", "-ENM9000", [](Game& g) { g.st.MaxEnergy = 9500; }, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.MaxEnergy, 1000); }},
+        {"CapacityAtLeastAThousand", "-ENM9000", [](Game& g) { g.st.MaxEnergy = 9500; },
+         [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.MaxEnergy, 1000); }},
         {"RaiseCapacity", "+ENM500", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.MaxEnergy, 5500); }},
         {"ExtraDays", "+TI3", none, [](Game& g, ScriptedShell&) { EXPECT_FLOAT_EQ(g.st.BonusDays, 3); }},
         {"DaysPass", "-TI3", none, [](Game& g, ScriptedShell&) { EXPECT_NEAR(g.st.DaysLeft, 26.97, 0.011); }},
@@ -265,7 +271,8 @@ std::vector<ActionCase> ActionCases() {
              EXPECT_EQ(g.st.Torpedoes, 30);
              EXPECT_EQ(s.messages.back().text, "There is a syntax error in the message file: +pt5");
          }},
-        {"AnythingElse", "XYZZY", none, [](Game& g, ScriptedShell& s) {
+        {"AnythingElse", "XYZZY", none,
+         [](Game& g, ScriptedShell& s) {
              EXPECT_EQ(g.st.Energy, 3000);
              EXPECT_TRUE(s.messages.empty());
          }},
@@ -400,30 +407,31 @@ TEST_P(PlanetGiftTest, InstallsAnUpgradeAndRefills) {
     c.check(g);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PlanetGiftTest,
-    ::testing::Values(
-        GiftCase{"Energy", "^EN", [](Game&) {}, " We will fill your vorellium crystals to test their integrity.",
-                 [](Game& g) {
-                     EXPECT_EQ(g.st.UpgradeCounts[1], 2);
-                     EXPECT_EQ(g.st.Energy, g.st.MaxEnergy);
-                 }},
-        GiftCase{"Photons", "^PT", [](Game& g) { g.st.Torpedoes = 99; },
-                 " We will fill your photon bay to test new containment fields.",
-                 [](Game& g) {
-                     EXPECT_EQ(g.st.UpgradeCounts[3], 2);
-                     EXPECT_EQ(g.st.Torpedoes2, g.st.MaxTorpedoes2);
-                     EXPECT_LE(g.st.Torpedoes, g.st.MaxTorpedoes);
-                 }},
-        GiftCase{"TorpedoBayFillsTheExtraBay", "^TB", [](Game& g) { g.st.UpgradeCounts[3] = 2, g.st.Torpedoes2 = 0; },
-                 " We will fill your extra photon bay to capacity for testing.",
-                 [](Game& g) {
-                     EXPECT_EQ(g.st.UpgradeCounts[5], 2);
-                     EXPECT_EQ(g.st.MaxTorpedoes2, 10);
-                     EXPECT_EQ(g.st.Torpedoes2, 10);
-                 }},
-        GiftCase{"Sensors", "^SN", [](Game&) {}, "", [](Game& g) { EXPECT_EQ(g.st.UpgradeCounts[4], 2); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PlanetGiftTest,
+                         ::testing::Values(GiftCase{"Energy", "^EN", [](Game&) {},
+                                                    " We will fill your vorellium crystals to test their integrity.",
+                                                    [](Game& g) {
+                                                        EXPECT_EQ(g.st.UpgradeCounts[1], 2);
+                                                        EXPECT_EQ(g.st.Energy, g.st.MaxEnergy);
+                                                    }},
+                                           GiftCase{"Photons", "^PT", [](Game& g) { g.st.Torpedoes = 99; },
+                                                    " We will fill your photon bay to test new containment fields.",
+                                                    [](Game& g) {
+                                                        EXPECT_EQ(g.st.UpgradeCounts[3], 2);
+                                                        EXPECT_EQ(g.st.Torpedoes2, g.st.MaxTorpedoes2);
+                                                        EXPECT_LE(g.st.Torpedoes, g.st.MaxTorpedoes);
+                                                    }},
+                                           GiftCase{"TorpedoBayFillsTheExtraBay", "^TB",
+                                                    [](Game& g) { g.st.UpgradeCounts[3] = 2, g.st.Torpedoes2 = 0; },
+                                                    " We will fill your extra photon bay to capacity for testing.",
+                                                    [](Game& g) {
+                                                        EXPECT_EQ(g.st.UpgradeCounts[5], 2);
+                                                        EXPECT_EQ(g.st.MaxTorpedoes2, 10);
+                                                        EXPECT_EQ(g.st.Torpedoes2, 10);
+                                                    }},
+                                           GiftCase{"Sensors", "^SN", [](Game&) {}, "",
+                                                    [](Game& g) { EXPECT_EQ(g.st.UpgradeCounts[4], 2); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptTest, ATorpedoBayGiftWithoutAnExtraBayGivesClassOnePhotons) {
     g.st.UpgradesAllowed = kTrue;
@@ -444,8 +452,9 @@ TEST_F(ScriptTest, ATorpedoBayGiftWithoutAnExtraBayGivesClassOnePhotons) {
 // ---- Hail, beam and respond ------------------------------------------------------------
 
 TEST_F(ScriptTest, HailOffersTheHailResponses) {
-    Script(kSection + "ResponsesHail=2\nResponseHail1=Hello, %AN.*MGreet\nResponseHail2=%00Never shown.\n"
-                      "MessagesGreet=1\nMessageGreet1=$Sky$Greetings, %RK.\n");
+    Script(kSection +
+           "ResponsesHail=2\nResponseHail1=Hello, %AN.*MGreet\nResponseHail2=%00Never shown.\n"
+           "MessagesGreet=1\nMessageGreet1=$Sky$Greetings, %RK.\n");
     EnterAndOrbit(2);
     shell.responses.push_back(1);
     HailPlanet(g);
@@ -490,8 +499,9 @@ TEST_F(ScriptTest, APlanetWithoutBeamMessagesCannotBeVisited) {
 }
 
 TEST_F(ScriptTest, RespondingSwitchesTheSetsAndCarriesOutTheCodes) {
-    Script(kSection + "Messages=1\nMessage1=$Sky$Trade?\nResponses=3\nResponse1=Yes, %NM wants to trade.*MTrade*+EN100\n"
-                      "Response2=%31Only with flag A.\nResponse3=No.*MBye\nMessagesTrade=1\nMessageTrade1=Deal.\n");
+    Script(kSection +
+           "Messages=1\nMessage1=$Sky$Trade?\nResponses=3\nResponse1=Yes, %NM wants to trade.*MTrade*+EN100\n"
+           "Response2=%31Only with flag A.\nResponse3=No.*MBye\nMessagesTrade=1\nMessageTrade1=Deal.\n");
     EnterAndOrbit(2);
     Ticks(1);
     ASSERT_TRUE(Spoke());
@@ -552,13 +562,13 @@ TEST_F(ScriptTest, AMissingScriptLeavesThePlanetSilent) {
     M().ResponsePrefix = "";
     RespondToPlanet(g);
     EXPECT_FALSE(Spoke());
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"You cannot hail this planet.", "You cannot beam down to this planet.",
-                                                          "No responses allowed"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"You cannot hail this planet.",
+                                                    "You cannot beam down to this planet.", "No responses allowed"}));
 }
 
 TEST_F(ScriptTest, DamagedScriptsNeverCrash) {
     const std::vector<std::string> scripts = {
-        kSection + "Messages=3\nMessage1=Cut off mid",                          // truncated, keys missing
+        kSection + "Messages=3\nMessage1=Cut off mid",                           // truncated, keys missing
         kSection + "Messages=1\nMessage1=" + std::string(300, 'w') + "*+EN5\n",  // longer than the buffer
         kSection + "Messages=1\nMessage1=%\n",                                   // a lone condition mark
         kSection + "Messages=1\nMessage1=%W\n",                                  // a wait without its digit
@@ -594,21 +604,9 @@ TEST_F(ScriptTest, AValueLongerThanTheBufferIsCutTo254Characters) {
 
 // ---- The shipped script ---------------------------------------------------------------------
 
-// Every section a planet of the shipped systems can name.
-std::vector<std::string> ShippedSections() {
-    SolarFile file(std::string(QV_DATA_DIR) + "/SOLARSYS.TXT");
-    std::set<std::string> names;
-    while (!file.AtEnd()) {
-        SolarSystem sys;
-        file.Next(sys);
-        for (int p = 1; p <= sys.PlanetCount; ++p) names.insert(ScriptSection(sys.Planets[p].Code));
-    }
-    return {names.begin(), names.end()};
-}
-
 TEST(ShippedScript, EverySectionIsThereAndNothingIsBrokenOrUnreachable) {
-    const std::vector<std::string> sections = ShippedSections();
-    EXPECT_EQ(sections.size(), 25u);
+    const std::vector<std::string> sections = ScriptSectionsOf(std::string(QV_DATA_DIR) + "/SOLARSYS.TXT");
+    EXPECT_EQ(sections.size(), 40u);
     const std::vector<std::string> faults = CheckMessageFile(std::string(QV_DATA_DIR) + "/MESSAGE.TXT", sections);
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
@@ -616,11 +614,14 @@ TEST(ShippedScript, EverySectionIsThereAndNothingIsBrokenOrUnreachable) {
 TEST(ShippedScript, TheCheckFindsWhatIsWrong) {
     TempHome home;
     const std::string path = home.Path("MESSAGE.TXT");
-    WriteFile(path, "[10 00 00]\nMessages=2\nMessage1=Hi.*+pt4*MNowhere\nMessagesOrphan=1\nMessageOrphan1=Lost.\n"
-                    "Info=" + std::string(260, 'i') + "\nResponsesHail=1\nResponseHail1=Go.*RGone\n");
+    WriteFile(path,
+              "[10 00 00]\nMessages=2\nMessage1=Hi.*+pt4*MNowhere\nMessagesOrphan=1\nMessageOrphan1=Lost.\n"
+              "Info=" +
+                  std::string(260, 'i') + "\nResponsesHail=1\nResponseHail1=Go.*RGone\n");
     const std::vector<std::string> faults = CheckMessageFile(path, {"10 00 00", "01 00 00"});
     auto has = [&faults](const std::string& part) {
-        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(part) != std::string::npos; });
+        return std::any_of(faults.begin(), faults.end(),
+                           [&](const std::string& f) { return f.find(part) != std::string::npos; });
     };
     EXPECT_TRUE(has("[01 00 00] is missing"));
     EXPECT_TRUE(has("MESSAGE2 is missing"));
@@ -629,6 +630,57 @@ TEST(ShippedScript, TheCheckFindsWhatIsWrong) {
     EXPECT_TRUE(has("switches to the set NOWHERE, which does not exist"));
     EXPECT_TRUE(has("answers with the set GONE, which does not exist"));
     EXPECT_TRUE(has("INFO is longer than 254 characters"));
+}
+
+// Each kind of fault a writer makes, in a section that is otherwise sound: the check
+// names it, and the same section without the fault passes.
+TEST(ShippedScript, TheCheckFindsEachKindOfFaultInADamagedCopy) {
+    const std::string sound =
+        "[00 00 00]\nMessages=1\nMessage1=%W2Quiet.\nResponses=1\nResponse1=Carry on.*MLog\n"
+        "MessagesLog=1\nMessageLog1=Logged.*R\n";
+    struct Case {
+        const char* fault;
+        std::string extra;
+        const char* found;
+    };
+    const std::vector<Case> cases = {
+        {"a flag nothing sets", "MessagesBack=1\nMessageBack1=%31Only with flag A.*R\n",
+         "MESSAGEBACK1 can never be chosen: flag A is never set in this section"},
+        {"a treaty never formed", "MessagesBack=1\nMessageBack1=%45Old friends.*R\n",
+         "MESSAGEBACK1 can never be chosen: no treaty is ever formed"},
+        {"a set every way to it skips",
+         "ResponsesHail=1\nResponseHail1=Hello.*MLog\nMessagesHail=1\nMessageHail1=Never.*R\n",
+         "the set MessagesHAIL can never be reached"},
+        {"a wait after a chance", "MessagesBack=1\nMessageBack1=%04%W4Late.*R\n",
+         "MESSAGEBACK1: the wait %W4 comes after another code and is ignored"},
+        {"a wait in a response", "ResponsesHail=1\nResponseHail1=%W2Hello.*MLog\n",
+         "RESPONSEHAIL1: a response does not wait"},
+        {"a response code lost", "ResponsesHail=1\nResponseHail1=Hello.*MLog*RElse\nResponsesElse=1\nResponseElse1=x\n",
+         "RESPONSEHAIL1: the code RElse is lost"},
+        {"a gift on every visit", "MessagesBack=1\nMessageBack1=Take it.*+EN1500*R\n",
+         "MESSAGEBACK1 gives on every visit: a gift needs its once-only flag"},
+        {"an upgrade on every visit", "BeamMessages=1\nBeam1=Found a crystal.*R^SN\n", "BEAM1 gives on every visit"},
+        {"a trade not paid for", "ResponsesHail=1\nResponseHail1=%38Trade a probe.*-PO1*+EN600*SFA*MLog\n",
+         "RESPONSEHAIL1 is a trade whose cost is not checked"},
+        {"a trade that never runs dry", "MessagesBack=1\nMessageBack1=Sold.*-PO1*+EN600*R\n",
+         "MESSAGEBACK1 is a trade that never runs dry and costs no time"},
+        {"a second treaty", "MessagesBack=1\nMessageBack1=Sign here.*TREATY*R\n",
+         "MESSAGEBACK1 forms a treaty without checking that none is in force"},
+        {"a message nobody can answer", "MessagesBack=1\nMessageBack1=Hello.\n",
+         "MESSAGEBACK1 shows the Respond button, but there is no set ResponsesBACK"},
+    };
+    TempHome home;
+    const std::string path = home.Path("MESSAGE.TXT");
+    WriteFile(path, sound);
+    for (const std::string& f : CheckMessageFile(path, {"00 00 00"})) ADD_FAILURE() << "the sound section: " << f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        WriteFile(path, sound + c.extra);
+        const std::vector<std::string> faults = CheckMessageFile(path, {"00 00 00"});
+        std::string all;
+        for (const std::string& f : faults) all += f + "\n";
+        EXPECT_NE(all.find(c.found), std::string::npos) << "found instead:\n" << all;
+    }
 }
 
 }  // namespace
