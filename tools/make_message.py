@@ -89,8 +89,40 @@ def days(n):
 CREW = "Crew"  # the response set that follows every message of a world without people
 
 
-def crew(s, survey, survey_gift):
-    """The survey (once, with what it turns up), the search for traces of other ships and the log."""
+# What the sensors find on the approaches, and how the log closes an entry. Each world
+# takes one line of each pool by its place in the tables, so neighbouring worlds of a
+# system (which read different sections) say different things.
+NO_TRACES = [
+    "No trails but our own. Whatever hunts in this region has not come this way yet.",
+    "Nothing on the approaches, Captain. Not even a stray buoy.",
+    "Clean space in every direction. Suspiciously clean, the tactical officer says. She says that everywhere.",
+    "Only our own wake, and it is already fading.",
+]
+ENEMY_TRACES = [
+    "An ion trail, a week old: %ZL warships, three of them, in no hurry. They went coreward.",
+    "Debris from a skirmish, Captain. One of the hulls is %ZL; the other is nobody we know.",
+    "A %ZL patrol passed here two days ago. Their engines need tuning, by the sound of it.",
+    "A spent %ZL torpedo casing, drifting. Someone missed someone here.",
+]
+BADGUY_TRACES = [  # (condition: an upgrade made, text)
+    ("%15", "A wide, cold wake, Captain, and nothing in it warm enough to be a crew. The %BG have passed here."),
+    ("%16", "The dust here has been swept flat, as if something vast had breathed in. The %BG take notice of strong ships."),
+    ("%17", "A probe's carcass, stripped to the frame and neatly folded. Only the %BG are so tidy about it."),
+    ("%15", "A star nearby is missing from the old charts. The science officer says the %BG do that."),
+]
+LOG_CLOSES = [
+    "The Science Council will read it, eventually, between other logs.",
+    "One more world the Tarsenate knows by name.",
+    "The navigator has marked it on the chart with a small, polite question mark.",
+    "Filed under: seen it, moving on.",
+    "Cross-referenced, indexed, and already forgotten by everyone but the computer.",
+]
+
+
+def crew(s, n, info, survey, survey_gift):
+    """The crew's answers for world number n: the survey (once, with what it turns up), the
+    search for traces of other ships and the log, whose entry is the world's own Info."""
+    r = "*R" + CREW
     s.responses(CREW, [
         "Run a full survey of the surface.*MSurvey",
         "Scan the approaches for traces of other ships.*MTraces",
@@ -98,24 +130,20 @@ def crew(s, survey, survey_gift):
     ])
     s.messages("Survey", [
         "%W3%41$Science Officer$" + survey + act("SFD", survey_gift, "R" + CREW),
-        "%W1%34$Science Officer$We surveyed this world on an earlier pass. Nothing down there has changed its mind.*R" + CREW,
+        "%W1%34$Science Officer$We surveyed this world on an earlier pass. Nothing down there has changed its mind." + r,
     ])
+    upgrade, badguy = BADGUY_TRACES[n % len(BADGUY_TRACES)]
     s.messages("Traces", [
-        "%W2%10%11%12$Sensors$No trails but our own. Whatever hunts in this region has not come this way yet.*R" + CREW,
-        "%W2$Sensors$An ion trail, a week old: %ZL warships, three of them, in no hurry. They went coreward.*R" + CREW,
-        "%W2%15$Sensors$A wide, cold wake, Captain, and nothing in it warm enough to be a crew. The %BG have passed here.*R" + CREW,
-        "%W2%16$Sensors$The dust here has been swept flat, as if something vast had breathed in. The %BG take notice of strong ships.*R" + CREW,
-        "%W2%17$Sensors$A probe's carcass, stripped to the frame and neatly folded. Only the %BG are so tidy about it.*R" + CREW,
+        "%W2%10%11%12$Sensors$" + NO_TRACES[n % len(NO_TRACES)] + r,
+        "%W2$Sensors$" + ENEMY_TRACES[n % len(ENEMY_TRACES)] + r,
+        "%W2" + upgrade + "$Sensors$" + badguy + r,
     ])
-    s.messages("Log", [
-        "%W1$Log$Entered in the survey log. The Science Council will read it, eventually, between other logs.*R" + CREW,
-        "%W1$Log$Logged, charted and filed. One more world the Tarsenate knows by name.*R" + CREW,
-        "%W1$Log$Noted. The navigator has marked it on the chart with a small, polite question mark.*R" + CREW,
-    ])
+    entry = " ".join(info).rstrip(".") + "."
+    s.messages("Log", ["%W1$Log$Entered: " + entry + " " + LOG_CLOSES[n % len(LOG_CLOSES)] + r])
 
 
-def world(life, script, help_factor, w):
-    """A world without people: lifeless, or with plain life. `w` is one row of the tables below."""
+def world(n, life, script, help_factor, w):
+    """World number n without people: lifeless, or with plain life; `w` is its row of the tables below."""
     s = Section(section_name(life, script, help_factor))
     s.info(*w["info"])
     r = "*R" + CREW
@@ -131,7 +159,7 @@ def world(life, script, help_factor, w):
         "%05$Landing Party$" + hazard + "*" + code + r,
         "%40$Landing Party$" + find + act("SFC", gift, "R" + CREW),
     ])
-    crew(s, *w["survey"])
+    crew(s, n, w["info"], *w["survey"])
     return s
 
 
@@ -519,7 +547,7 @@ def ruin(script, r):
         "%04$Landing Party$" + hazard + "*" + hcode + "*R",
         "%40$Landing Party$" + find + act("SFC", fcode, "R"),
     ])
-    crew(s, "The survey maps the old ones' roads. One ends at a store of power, sealed and waiting.", "+EN300")
+    crew(s, script, r["info"], "The survey maps the old ones' roads. One ends at a store of power, sealed and waiting.", "+EN300")
     return s
 
 
@@ -1042,8 +1070,8 @@ def terra():
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.join(here, "..", "data", "MESSAGE.TXT")
-    sections = [world(0, k // 4, k % 4, w) for k, w in enumerate(LIFELESS)]
-    sections += [world(1, k, 0, e) for k, e in enumerate(ECOLOGIES)]
+    sections = [world(k, 0, k // 4, k % 4, w) for k, w in enumerate(LIFELESS)]
+    sections += [world(len(LIFELESS) + k, 1, k, 0, e) for k, e in enumerate(ECOLOGIES)]
     homes = iter(PEOPLES)
     for script in range(4):
         for h in range(4):
