@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 #include "SolarFixture.h"
 #include "core/Text.h"
@@ -54,6 +55,9 @@ struct ConditionCase {
     std::function<void(Game&)> setUp;
     bool holds;
 };
+void PrintTo(const ConditionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<ConditionCase> ConditionCases() {
     auto none = [](Game&) {};
@@ -146,6 +150,9 @@ struct StarCase {
     std::function<void(Game&)> setUp;
     bool holds;
 };
+void PrintTo(const StarCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScriptStarConditionTest : public ScriptTest, public ::testing::WithParamInterface<StarCase> {};
 
@@ -184,6 +191,9 @@ struct ActionCase {
     std::function<void(Game&)> setUp;
     std::function<void(Game&, ScriptedShell&)> check;
 };
+void PrintTo(const ActionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<ActionCase> ActionCases() {
     auto none = [](Game&) {};
@@ -390,6 +400,9 @@ struct GiftCase {
     const char* sentence;
     std::function<void(Game&)> check;
 };
+void PrintTo(const GiftCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlanetGiftTest : public ScriptTest, public ::testing::WithParamInterface<GiftCase> {};
 
