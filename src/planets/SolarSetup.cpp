@@ -73,9 +73,7 @@ std::string Padded20(const std::string& name) {
 
 SolarFile::SolarFile(std::string path) : path_(std::move(path)), in_(path_, std::ios::binary) {}
 
-int SolarFile::Peek() {
-    return in_.peek();
-}
+int SolarFile::Peek() { return in_.peek(); }
 
 int SolarFile::Get() {
     int c = in_.get();
@@ -94,9 +92,7 @@ bool SolarFile::AtEnd() {
     return Peek() == std::char_traits<char>::eof();
 }
 
-std::string SolarFile::Where() const {
-    return path_ + ", line " + std::to_string(valueLine_);
-}
+std::string SolarFile::Where() const { return path_ + ", line " + std::to_string(valueLine_); }
 
 // One value: blanks and line ends before it are skipped; it runs to the next comma
 // or line end, and a value in double quotes may hold commas.
@@ -153,9 +149,7 @@ void SolarFile::Next(SolarSystem& sys) {
     for (int p = 1; p <= 10; ++p) sys.Planets[p] = rec.Planets[p];
 }
 
-std::string SolarFilePath(const Game& g) {
-    return FindFileNoCase(g.ProgramFolder, kSolarFileName);
-}
+std::string SolarFilePath(const Game& g) { return FindFileNoCase(g.ProgramFolder, kSolarFileName); }
 
 int InhabitedSystems(const GameState& st) {
     int n = 0;

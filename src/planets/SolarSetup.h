@@ -17,21 +17,11 @@ inline constexpr const char* kSolarFileName = "SOLARSYS.TXT";
 inline constexpr const char* kSolarLocation = "QVMAIN : SetupSolarSystems";
 
 // The packed properties of a planet's `Code`.
-inline int AlienIndex(int32_t code) {
-    return code % 256;
-}
-inline int EnergyLevel(int32_t code) {
-    return code / 256 % 4;
-}
-inline int HelpFactor(int32_t code) {
-    return code / 1024 % 4;
-}
-inline int ScriptCode(int32_t code) {
-    return code / 4096 % 4;
-}
-inline int LifeCode(int32_t code) {
-    return code / 16384 % 4;
-}
+inline int AlienIndex(int32_t code) { return code % 256; }
+inline int EnergyLevel(int32_t code) { return code / 256 % 4; }
+inline int HelpFactor(int32_t code) { return code / 1024 % 4; }
+inline int ScriptCode(int32_t code) { return code / 4096 % 4; }
+inline int LifeCode(int32_t code) { return code / 16384 % 4; }
 
 // Reads the records of the data file one at a time. A fault (a value that is not a
 // number, a value out of range, the end of the file inside or before a record) is
