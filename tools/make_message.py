@@ -97,12 +97,18 @@ NO_TRACES = [
     "Nothing on the approaches, Captain. Not even a stray buoy.",
     "Clean space in every direction. Suspiciously clean, the tactical officer says. She says that everywhere.",
     "Only our own wake, and it is already fading.",
+    "A comet, two rocks and us. Nobody else has been by in weeks.",
+    "The approaches are empty. Even the solar wind seems bored.",
+    "No ships, no buoys, no debris. If anyone passed here, they cleaned up after themselves.",
 ]
 ENEMY_TRACES = [
     "An ion trail, a week old: %ZL warships, three of them, in no hurry. They went coreward.",
     "Debris from a skirmish, Captain. One of the hulls is %ZL; the other is nobody we know.",
     "A %ZL patrol passed here two days ago. Their engines need tuning, by the sound of it.",
     "A spent %ZL torpedo casing, drifting. Someone missed someone here.",
+    "Engine ghosts on the long band: a %ZL raider, running cold, a day ahead of us.",
+    "A wrecked freighter, holed by %ZL phasers. Nobody aboard. The log stops mid-sentence.",
+    "A %ZL marker buoy, counting the ships that pass. It has just counted us.",
 ]
 BADGUY_TRACES = [  # (condition: an upgrade made, text)
     ("%15", "A wide, cold wake, Captain, and nothing in it warm enough to be a crew. The %BG have passed here."),

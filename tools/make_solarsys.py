@@ -139,8 +139,8 @@ LIFELESS_BY_STAR = {  # star type: (classes it rules, kind)
     2: ({2, 10}, 13),  # red sun: the dim and frozen ones
 }
 LIFELESS_BY_CLASS = {  # class: the kinds that fit it, best first
-    1: [0, 1, 2], 2: [5, 15, 4], 3: [0, 1, 2], 4: [4, 15, 5], 5: [1, 0, 2], 6: [2, 1, 0], 7: [3, 6, 0],
-    8: [1, 2, 0], 9: [2, 4, 5], 10: [15, 4, 5], 11: [6, 3, 5], 12: [7, 8, 3], 13: [7, 8, 1], 14: [8, 7],
+    1: [0, 1, 2, 3], 2: [5, 15, 4, 6], 3: [0, 1, 2, 3], 4: [4, 15, 5], 5: [1, 0, 2, 3], 6: [2, 1, 0, 3], 7: [3, 6, 0],
+    8: [1, 2, 0, 3], 9: [2, 4, 1, 5], 10: [15, 4, 5], 11: [6, 3, 5], 12: [7, 8, 3, 6], 13: [7, 8, 1, 3], 14: [8, 7],
 }
 
 # The inhabited section "10 00 11" is Terra's home planet's alone; a people drawn for
