@@ -475,7 +475,8 @@ RUINS = [
          phaser="Damage detected. Defences waking. This was a mistake, visitor.",
          walk="The away team walked through empty halls. Their footsteps were the first in ages.",
          hazard=("A trap door, a long fall and a short sharp lesson in archaeology. All hands recovered.", "H80"),
-         find=("A maintenance robot still at work mended the shuttle, and then a ship's system, and then asked us to leave.", "FS0")),
+         find=("A maintenance robot still at work mended the shuttle, and then a ship's system, and then asked us to leave.", "FS0"),
+         survey=("The survey maps the city's power grid. One substation still holds a charge, and now we do.", "+EN300")),
     dict(what="An archive world, Captain: vaults under the ice caps, and something in them still reading.",
          info=("Life signs: none living.", "Vast archive vaults", "under the ice caps."),
          voice="Archive",
@@ -489,7 +490,8 @@ RUINS = [
          phaser="Fire in the stacks! Fire in the stacks! Suppression measures engaged.",
          walk="The away team browsed the shelves for an hour. Nobody can read the script; everybody enjoyed it.",
          hazard=("The archive's fire suppression flooded the shuttle bay with foam. The tubes are clogged.", "DS5"),
-         find=("In a reading room: a crate of old probes, catalogued, shelved and never borrowed.", "+PO2")),
+         find=("In a reading room: a crate of old probes, catalogued, shelved and never borrowed.", "+PO2"),
+         survey=("The survey sounds the ice caps: vault under vault, and one of them full of frozen fuel.", "+EN300")),
     dict(what="A tomb world, Captain. Tombs from pole to pole, and energy readings from deep below them.",
          info=("Life signs: none living.", "Tombs cover the surface.", "Energy readings from below."),
          voice="Tomb Guardian",
@@ -503,7 +505,8 @@ RUINS = [
          phaser="You fire upon the dead? The dead fire back.",
          walk="The away team read names on the tombs for an hour. None of the names meant anything. It felt important anyway.",
          hazard=("A tomb door slammed on the team's heels. The guardian calls it a reminder.", "H80"),
-         find=("At the foot of the largest tomb: an offering bowl of torpedo casings, left for travellers.", "+PT2")),
+         find=("At the foot of the largest tomb: an offering bowl of torpedo casings, left for travellers.", "+PT2"),
+         survey=("The survey traces the energy below the tombs to a buried reactor, still warm. We took a little.", "+EN250")),
     dict(what="A ship graveyard, Captain: the wrecks of an ancient fleet in a decaying orbit. One computer is still awake.",
          info=("Life signs: none living.", "Wrecks of an ancient fleet", "in a decaying orbit."),
          voice="Fleet Computer",
@@ -517,7 +520,8 @@ RUINS = [
          phaser="Hostile fire. Activating the last working turret. It has been waiting for this.",
          walk="The away team floated through the flagship's bridge. The captain's chair is still there. Nobody sat in it.",
          hazard=("A wreck shifted in its orbit and clipped the shuttle.", "H80"),
-         find=("In a cargo hold: a probe, still in its crate, still with its warranty.", "+PO1")),
+         find=("In a cargo hold: a probe, still in its crate, still with its warranty.", "+PO1"),
+         survey=("The survey charts every wreck. One still has a charged power core; the engineers drained it.", "+EN300")),
 ]
 
 
@@ -553,7 +557,7 @@ def ruin(script, r):
         "%04$Landing Party$" + hazard + "*" + hcode + "*R",
         "%40$Landing Party$" + find + act("SFC", fcode, "R"),
     ])
-    crew(s, script, r["info"], "The survey maps the old ones' roads. One ends at a store of power, sealed and waiting.", "+EN300")
+    crew(s, script, r["info"], *r["survey"])
     return s
 
 
@@ -591,7 +595,7 @@ def people(script, h, p):
         "%W2%31%39" + c + gift + act("SFB", gift_code, "R"),
         "%W2%32" + c + p["after"] + "*R",
     ])
-    s.responses("Deal", [p["ask"][2] + "*MDeal", "Not today.*MBye"])
+    s.responses("Deal", [p["ask"][2] + "*MDeal", p.get("decline", "Not today.") + "*MBye"])
     s.messages("Deal", ["%W2%38" + c + deal + "*" + cost + "*SFA*R"])
     trade, price, goods = p["trade"][1:4]
     s.messages("Trade", [
@@ -928,6 +932,7 @@ PEOPLES = [
         ask=("Teach us your wisdom.",
              "Then answer: what is broken the moment you say its name?",
              "Silence."),
+        decline="We must think on it.",
         deal=("Yes. You see clearly. Now sit with it. Silence is not free; it costs a little time.", "-TI1"),
         gift=("The answer was yours; this is ours. We have mended your ship as we mend ourselves: slowly, completely.", "FALL"),
         after="You know the answer already. There is only the question left, and it will wait for you.",
