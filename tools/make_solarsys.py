@@ -121,6 +121,65 @@ def energy_level(rng, cls):
     return rng.choices([0, 1, 2, 3], weights)[0]
 
 
+# The message section of a planet ("ll ss hh": life code, script code, help factor) is
+# chosen last, once a system's planets are known,
+# and without a draw of the dice, so the rest of the galaxy stays as it was.
+#
+# A lifeless world's section tells what kind of world it is: the star's light where it
+# rules everything, otherwise the planet's class. The kind is packed into the script
+# code and help factor (neither does anything else for a world without people). Two
+# worlds of one system take two kinds where the class allows, so a visit does not hear
+# the same words twice; the other kinds a class allows follow its first.
+LIFELESS_BY_STAR = {  # star type: (classes it rules, kind)
+    5: (set(range(1, 15)), 9),  # neutron star: every world
+    1: ({2, 4, 10, 11}, 12),  # white dwarf: its old, cold worlds
+    7: ({1, 3, 5, 6, 7, 8, 9}, 11),  # blue giant: its hot and young worlds
+    6: ({1, 3, 7}, 10),  # flaring sun: the scoured ones
+    3: ({4, 5, 8, 10}, 14), 4: ({4, 5, 8, 10}, 14),  # binary: tidal worlds
+    2: ({2, 10}, 13),  # red sun: the dim and frozen ones
+}
+LIFELESS_BY_CLASS = {  # class: the kinds that fit it, best first
+    1: [0, 1, 2, 3], 2: [5, 15, 4, 6], 3: [0, 1, 2, 3], 4: [4, 15, 5], 5: [1, 0, 2, 3], 6: [2, 1, 0, 3], 7: [3, 6, 0],
+    8: [1, 2, 0, 3], 9: [2, 4, 1, 5], 10: [15, 4, 5], 11: [6, 3, 5], 12: [7, 8, 3, 6], 13: [7, 8, 1, 3], 14: [8, 7],
+}
+
+# The inhabited section "10 00 11" is Terra's home planet's alone; a people drawn for
+# it elsewhere speaks as another of its help factor.
+HOME_SECTION = (0, 3)
+
+
+def lifeless_kinds(star, cls):
+    classes, kind = LIFELESS_BY_STAR.get(star, (set(), None))
+    return ([kind] if cls in classes else []) + LIFELESS_BY_CLASS[cls]
+
+
+def section_choices(star, planet):
+    """The (script code, help factor) pairs a planet may read, best first."""
+    code, cls = planet[3], planet[4]
+    life, script, help_factor = code // 16384 % 4, code // 4096 % 4, code // 1024 % 4
+    if life == 0:
+        return [divmod(k, 4) for k in lifeless_kinds(star, cls)]
+    others = [((script + k) % 4, help_factor) for k in range(4)]
+    return [c for c in others if life != 2 or c != HOME_SECTION]
+
+
+def with_sections(star, planets, home=None):
+    """The planets with their sections chosen, no two alike in one system where avoidable;
+    planet number `home` (Terra's third) keeps its own."""
+    used, out = set(), []
+    for n, p in enumerate(planets, 1):
+        life = p[3] // 16384 % 4
+        if n == home:
+            out.append(p)
+            continue
+        choices = section_choices(star, p)
+        script, help_factor = next((c for c in choices if (life, c) not in used), choices[0])
+        used.add((life, (script, help_factor)))
+        code = p[3] % 1024 + help_factor * 1024 + script * 4096 + life * 16384
+        out.append(p[:3] + (code,) + p[4:])
+    return out
+
+
 def make_planet(rng, index, count, orbit):
     zone = 0 if index < max(1, count // 4) else (1 if index < max(2, (count * 2) // 3) else 2)
     cls = planet_class(rng, zone)
@@ -183,6 +242,7 @@ def main():
         name, star, planets = make_system(rng, used)
         if index == TERRA_AT:
             name, star, planets = TERRA
+        planets = with_sections(star, planets, 3 if index == TERRA_AT else None)
         lines.append('"%s",%d,%d' % (name, star, len(planets)))
         lines.extend(",".join(str(v) for v in p) for p in planets)
     with open(args.out, "w", newline="\r\n") as f:

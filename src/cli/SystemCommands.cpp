@@ -9,6 +9,7 @@
 #include "core/Text.h"
 #include "displays/NumberText.h"
 #include "planets/MessageScript.h"
+#include "planets/ScriptCheck.h"
 #include "planets/SolarControl.h"
 #include "planets/SolarSetup.h"
 
@@ -135,6 +136,16 @@ void Tick(Console& c, Game& g, const std::vector<std::string>& a) {
     for (int i = 0; i < n && g.views.solar.PanelOpen; ++i) PlanetMessageTick(g);
 }
 
+// The message script checked whole: the program's own, or FILE, against the
+// sections the program's solar systems name.
+void ScriptCheck(Console& c, Game& g, const std::vector<std::string>& a) {
+    if (a.empty() || a[0] != "check" || a.size() > 2) return c.Error("usage: script check [FILE]");
+    const std::string path = a.size() == 2 ? a[1] : MessageFilePath(g);
+    const std::vector<std::string> faults = CheckMessageFile(path, ScriptSectionsOf(SolarFilePath(g)));
+    for (const std::string& f : faults) c.Out() << f << "\n";
+    if (faults.empty()) c.Out() << "script ok\n";
+}
+
 }  // namespace
 
 void AddSystemCommands(Console& c, Game& g) {
@@ -198,6 +209,8 @@ void AddSystemCommands(Console& c, Game& g) {
               for (const auto& w : a) text += (text.empty() ? "" : " ") + w;
               NotesDone(g2, text);
           }));
+    c.Add("script", "script check [FILE]  check the planets' message script (the program's own, or FILE)",
+          [con, game](const std::vector<std::string>& a) { ScriptCheck(*con, *game, a); });
     c.Add("exit", "exit                 leave the solar system",
           in([](Console&, Game& g2, const auto&) { ExitSolarSystem(g2); }));
 }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <map>
-#include <set>
 
 #include "core/Messages.h"
 #include "core/Panel.h"
@@ -60,12 +57,6 @@ int CountSystems(const GameState& st, bool (*test)(const GameState&, int)) {
     return n;
 }
 
-// Drops the leading "%NN" codes of a text.
-std::string DropConditions(std::string text) {
-    while (!text.empty() && text[0] == '%') text.erase(0, std::min<size_t>(3, text.size()));
-    return text;
-}
-
 // Tests and drops the leading "%NN" codes; false as soon as one fails.
 bool LeadingConditionsHold(Game& g, std::string& text) {
     while (!text.empty() && text[0] == '%') {
@@ -90,13 +81,6 @@ Resource ResourceHeld(const GameState& st, std::string_view name) {
     if (name == "ENM") return {st.MaxEnergy, true};
     if (name == "TI") return {static_cast<long>(st.DaysLeft), true};
     return {};
-}
-
-// The resource name of a "+"/"-" code: the run of capitals after the sign.
-std::string ResourceName(std::string_view code) {
-    size_t i = 1;
-    while (i < code.size() && std::isupper(static_cast<unsigned char>(code[i]))) ++i;
-    return std::string(code.substr(1, i - 1));
 }
 
 template <class T>
@@ -203,6 +187,17 @@ std::string Gifts(Game& g, const std::string& text) {
 }
 
 }  // namespace
+
+std::string DropConditions(std::string text) {
+    while (!text.empty() && text[0] == '%') text.erase(0, std::min<size_t>(3, text.size()));
+    return text;
+}
+
+std::string ResourceName(std::string_view code) {
+    size_t i = 1;
+    while (i < code.size() && std::isupper(static_cast<unsigned char>(code[i]))) ++i;
+    return std::string(code.substr(1, i - 1));
+}
 
 std::string MessageFilePath(const Game& g) {
     return FindFileNoCase(g.ProgramFolder, kMessageFileName);
@@ -548,127 +543,6 @@ void RespondToPlanet(Game& g) {
     std::vector<std::string> captions;
     if (!OpenResponses(g, captions)) return;
     SendResponse(g, g.ui.ChooseResponse(captions));
-}
-
-// ---- The check of the shipped script -------------------------------------------
-
-namespace {
-
-struct RawScript {
-    // section (upper case) -> key (upper case) -> value, and the line of each value.
-    std::map<std::string, std::map<std::string, std::string>> values;
-    std::vector<std::string> faults;
-};
-
-RawScript ReadRaw(const std::string& path) {
-    RawScript raw;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        raw.faults.push_back(path + ": cannot be read");
-        return raw;
-    }
-    std::string line, section;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string t = TrimBlanks(line);
-        if (t.empty() || t[0] == ';') continue;
-        const std::string where = path + ":" + std::to_string(number) + ": ";
-        if (t[0] == '[') {
-            section = Upper(t.substr(1, t.find(']') - 1));
-            continue;
-        }
-        const size_t eq = t.find('=');
-        if (eq == std::string::npos) {
-            raw.faults.push_back(where + "a line without '='");
-            continue;
-        }
-        const std::string key = Upper(TrimBlanks(t.substr(0, eq)));
-        const std::string value = TrimBlanks(t.substr(eq + 1));
-        if (value.size() > kProfileBuffer - 1) raw.faults.push_back(where + key + " is longer than 254 characters");
-        if (raw.values[section].count(key)) raw.faults.push_back(where + key + " is given twice");
-        raw.values[section][key] = value;
-    }
-    return raw;
-}
-
-// "Messages" + set, "Responses" + set, "Beam" + set + "Messages". Entry keys end in
-// their number, which tells "MessageSalute1" from a count of the set "alute1".
-bool IsCountKey(const std::string& key, std::string& prefix, std::string& kind) {
-    if (!key.empty() && std::isdigit(static_cast<unsigned char>(key.back()))) return false;
-    auto cut = [&](const char* head, const char* tail, const char* k) {
-        const std::string h = head, tl = tail;
-        if (key.size() < h.size() + tl.size() || key.compare(0, h.size(), h) != 0 ||
-            key.compare(key.size() - tl.size(), tl.size(), tl) != 0)
-            return false;
-        prefix = key.substr(h.size(), key.size() - h.size() - tl.size());
-        kind = k;
-        return true;
-    };
-    return cut("BEAM", "MESSAGES", "Beam") || cut("MESSAGES", "", "Message") || cut("RESPONSES", "", "Response");
-}
-
-}  // namespace
-
-std::vector<std::string> CheckMessageFile(const std::string& path, const std::vector<std::string>& sections) {
-    RawScript raw = ReadRaw(path);
-    std::vector<std::string> faults = raw.faults;
-    for (const std::string& s : sections)
-        if (!raw.values.count(Upper(s))) faults.push_back("[" + s + "] is missing");
-    for (auto& [section, keys] : raw.values) {
-        const std::string in = "[" + section + "] ";
-        // The sets the section holds, and what its messages and responses switch to.
-        std::set<std::string> messageSets, responseSets, beamSets, toMessages, toResponses;
-        for (auto& [key, value] : keys) {
-            std::string prefix, kind;
-            if (!IsCountKey(key, prefix, kind)) continue;
-            const long count = Val(value);
-            if (count < 1) faults.push_back(in + key + " counts no entries");
-            (kind == "Message" ? messageSets : kind == "Response" ? responseSets : beamSets).insert(prefix);
-            const std::string base = kind == "Beam" ? "BEAM" + prefix : Upper(kind) + prefix;
-            for (long n = 1; n <= count; ++n) {
-                const std::string k = base + std::to_string(n);
-                auto it = keys.find(k);
-                if (it == keys.end()) {
-                    faults.push_back(in + k + " is missing");
-                    continue;
-                }
-                const std::string text = DropConditions(it->second);
-                if (TrimBlanks(std::string_view(text).substr(0, text.find_first_of("*^"))).empty())
-                    faults.push_back(in + k + " shows nothing");
-                for (const std::string& code : StarCodes(text)) {
-                    if ((code[0] == '+' || code[0] == '-') && ResourceName(code).empty())
-                        faults.push_back(in + k + ": the code " + code + " has no resource");
-                    if (code[0] == 'M') toMessages.insert(Upper(code.substr(1)));
-                    if (code[0] == 'R' && code.rfind("RS", 0) != 0 && code.rfind("R!S", 0) != 0)
-                        toResponses.insert(Upper(code.substr(1)));
-                }
-                if (it->second.find("%00") != std::string::npos) faults.push_back(in + k + " can never be chosen");
-            }
-        }
-        // Which sets a visit can reach: the orbit's own, phaser fire after any of
-        // them, what messages switch to, and the responses of each reached set.
-        std::set<std::string> reached = {"", "BACK", "RETURNED", "EARTH", "EARTHBACK", "EARTHRETURNED", "PHASER"};
-        reached.insert(toMessages.begin(), toMessages.end());
-        reached.insert("HAIL");
-        reached.insert(toResponses.begin(), toResponses.end());
-        for (const std::string& r : std::set<std::string>(reached)) reached.insert(r + "PHASER");
-        for (const std::string& set : messageSets)
-            if (!reached.count(set)) faults.push_back(in + "the set Messages" + set + " can never be reached");
-        for (const std::string& set : beamSets)
-            if (!reached.count(set)) faults.push_back(in + "the set Beam" + set + "Messages can never be reached");
-        for (const std::string& set : responseSets)
-            if (set != "HAIL" && !reached.count(set) && !messageSets.count(set))
-                faults.push_back(in + "the set Responses" + set + " can never be reached");
-        for (const std::string& to : toMessages)
-            if (!messageSets.count(to) && !beamSets.count(to) && !responseSets.count(to))
-                faults.push_back(in + "a message switches to the set " + to + ", which does not exist");
-        for (const std::string& to : toResponses)
-            if (!responseSets.count(to))
-                faults.push_back(in + "a message answers with the set " + to + ", which does not exist");
-    }
-    return faults;
 }
 
 }  // namespace qv

@@ -32,6 +32,10 @@ int ScriptCount(Game& g, const std::string& key);
 // stars tested as a condition.
 bool PercentCondition(Game& g, std::string_view nn);
 bool StarCondition(Game& g, std::string_view code);
+// A text without its leading "%NN" codes.
+std::string DropConditions(std::string text);
+// The resource name of a "+"/"-" code: the run of capitals after the sign.
+std::string ResourceName(std::string_view code);
 // The codes between stars of a message or response text (gifts cut off).
 std::vector<std::string> StarCodes(std::string_view text);
 // Whether a message text may be chosen now: its leading conditions and star codes.
@@ -69,10 +73,5 @@ void SendResponse(Game& g, int option);
 // Forms or breaks a treaty with the orbited planet's people.
 void FormTreaty(Game& g);
 void BreakTreaty(Game& g);
-
-// The script checked whole, for the shipped file: sections a planet code can name,
-// values too long, codes that cannot be read, sets no message of which can ever be
-// chosen. Empty when sound.
-std::vector<std::string> CheckMessageFile(const std::string& path, const std::vector<std::string>& sections);
 
 }  // namespace qv

@@ -5,10 +5,12 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 #include "SolarFixture.h"
 #include "core/Text.h"
 #include "support/CaseName.h"
+#include "planets/ScriptCheck.h"
 #include "systems/Upgrades.h"
 
 namespace qv::test {
@@ -630,21 +632,9 @@ TEST_F(ScriptTest, AValueLongerThanTheBufferIsCutTo254Characters) {
 
 // ---- The shipped script ---------------------------------------------------------------------
 
-// Every section a planet of the shipped systems can name.
-std::vector<std::string> ShippedSections() {
-    SolarFile file(std::string(QV_DATA_DIR) + "/SOLARSYS.TXT");
-    std::set<std::string> names;
-    while (!file.AtEnd()) {
-        SolarSystem sys;
-        file.Next(sys);
-        for (int p = 1; p <= sys.PlanetCount; ++p) names.insert(ScriptSection(sys.Planets[p].Code));
-    }
-    return {names.begin(), names.end()};
-}
-
 TEST(ShippedScript, EverySectionIsThereAndNothingIsBrokenOrUnreachable) {
-    const std::vector<std::string> sections = ShippedSections();
-    EXPECT_EQ(sections.size(), 25u);
+    const std::vector<std::string> sections = ScriptSectionsOf(std::string(QV_DATA_DIR) + "/SOLARSYS.TXT");
+    EXPECT_EQ(sections.size(), 40u);
     const std::vector<std::string> faults = CheckMessageFile(std::string(QV_DATA_DIR) + "/MESSAGE.TXT", sections);
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
@@ -668,6 +658,63 @@ TEST(ShippedScript, TheCheckFindsWhatIsWrong) {
     EXPECT_TRUE(has("switches to the set NOWHERE, which does not exist"));
     EXPECT_TRUE(has("answers with the set GONE, which does not exist"));
     EXPECT_TRUE(has("INFO is longer than 254 characters"));
+}
+
+// Each kind of fault a writer makes, in a section that is otherwise sound: the check
+// names it, and the same section without the fault passes.
+TEST(ShippedScript, TheCheckFindsEachKindOfFaultInADamagedCopy) {
+    const std::string sound =
+        "[00 00 00]\nMessages=1\nMessage1=%W2Quiet.\nResponses=1\nResponse1=Carry on.*MLog\n"
+        "MessagesLog=1\nMessageLog1=Logged.*R\n";
+    struct Case {
+        const char* fault;
+        std::string extra;
+        const char* found;
+    };
+    const std::vector<Case> cases = {
+        {"a flag nothing sets", "MessagesBack=1\nMessageBack1=%31Only with flag A.*R\n",
+         "MESSAGEBACK1 can never be chosen: flag A is never set in this section"},
+        {"a treaty never formed", "MessagesBack=1\nMessageBack1=%45Old friends.*R\n",
+         "MESSAGEBACK1 can never be chosen: no treaty is ever formed"},
+        {"a flag asked set and clear", "MessagesBack=1\nMessageBack1=%31%38Never.*SFA*R\n",
+         "MESSAGEBACK1 can never be chosen: it asks for flag A set and clear"},
+        {"energy levels at odds", "MessagesBack=1\nMessageBack1=%20%25Never.*R\n",
+         "MESSAGEBACK1 can never be chosen: its energy levels contradict each other"},
+        {"a response never offered", "ResponsesHail=1\nResponseHail1=%45%46Never.*MLog\n",
+         "RESPONSEHAIL1 can never be offered"},
+        {"a set every way to it skips",
+         "ResponsesHail=1\nResponseHail1=Hello.*MLog\nMessagesHail=1\nMessageHail1=Never.*R\n",
+         "the set MessagesHAIL can never be reached"},
+        {"a wait after a chance", "MessagesBack=1\nMessageBack1=%04%W4Late.*R\n",
+         "MESSAGEBACK1: the wait %W4 comes after another code and is ignored"},
+        {"a wait in a response", "ResponsesHail=1\nResponseHail1=%W2Hello.*MLog\n",
+         "RESPONSEHAIL1: a response does not wait"},
+        {"a response code lost", "ResponsesHail=1\nResponseHail1=Hello.*MLog*RElse\nResponsesElse=1\nResponseElse1=x\n",
+         "RESPONSEHAIL1: the code RElse is lost"},
+        {"a gift on every visit", "MessagesBack=1\nMessageBack1=Take it.*+EN1500*R\n",
+         "MESSAGEBACK1 gives on every visit: a gift needs its once-only flag"},
+        {"an upgrade on every visit", "BeamMessages=1\nBeam1=Found a crystal.*R^SN\n", "BEAM1 gives on every visit"},
+        {"a trade not paid for", "ResponsesHail=1\nResponseHail1=%38Trade a probe.*-PO1*+EN600*SFA*MLog\n",
+         "RESPONSEHAIL1 is a trade whose cost is not checked"},
+        {"a trade that never runs dry", "MessagesBack=1\nMessageBack1=Sold.*-PO1*+EN600*R\n",
+         "MESSAGEBACK1 is a trade that never runs dry and costs no time"},
+        {"a second treaty", "MessagesBack=1\nMessageBack1=Sign here.*TREATY*R\n",
+         "MESSAGEBACK1 forms a treaty without checking that none is in force"},
+        {"a message nobody can answer", "MessagesBack=1\nMessageBack1=Hello.\n",
+         "MESSAGEBACK1 shows the Respond button, but there is no set ResponsesBACK"},
+    };
+    TempHome home;
+    const std::string path = home.Path("MESSAGE.TXT");
+    WriteFile(path, sound);
+    for (const std::string& f : CheckMessageFile(path, {"00 00 00"})) ADD_FAILURE() << "the sound section: " << f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        WriteFile(path, sound + c.extra);
+        const std::vector<std::string> faults = CheckMessageFile(path, {"00 00 00"});
+        std::string all;
+        for (const std::string& f : faults) all += f + "\n";
+        EXPECT_NE(all.find(c.found), std::string::npos) << "found instead:\n" << all;
+    }
 }
 
 }  // namespace

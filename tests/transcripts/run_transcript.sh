@@ -2,9 +2,12 @@
 # Runs one console script and checks that every line of its .expect file appears in
 # the output, in order (other lines may stand between them). An .expect line that
 # starts with "!" must not appear anywhere. A "#seed N" line in the script picks the seed.
+# Files the script reads stand in NAME.files/ beside it and are copied to where it runs.
 set -u
 cli=$1 script=$2 expect=$3 work=$4
 rm -rf "$work" && mkdir -p "$work"
+files=${script%.cmd}.files
+if [ -d "$files" ]; then cp -r "$files"/. "$work"/; fi
 seed=$(sed -n 's/^#seed \([0-9]*\).*/\1/p' "$script" | head -n 1)
 (cd "$work" && "$cli" --seed "${seed:-1}" --sounds --script "$script" >output.txt 2>stderr.txt)
 rc=$?

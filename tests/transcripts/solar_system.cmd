@@ -1,6 +1,6 @@
 #seed 1
 # A ship beside Terra in quadrant (4,4): it enters, looks the planets over, draws
-# energy, talks with two peoples, forms a treaty at home, leaves notes and goes.
+# energy, trades with a people, forms a treaty at home, leaves notes and goes.
 set GameInProgress -1
 set MissionType 3
 set MaxEnergy 5000
@@ -55,13 +55,14 @@ tick 5
 respond
 respond 1
 tick 3
-respond 1
+respond 3
 tick 3
+get Torpedoes
 leave
 orbit 3
 tick 4
 beam
-hail 2
+hail 4
 tick 3
 notes Home sweet home
 exit
