@@ -13,7 +13,9 @@ namespace {
 constexpr int kFramedAfterMs = 400;
 QMargins seenMargins;  // the last real frame seen round a window
 
-bool IsFramed(const QWidget* w) { return w->isVisible() && w->frameGeometry() != w->geometry(); }
+bool IsFramed(const QWidget* w) {
+    return w->isVisible() && w->frameGeometry() != w->geometry();
+}
 
 // Lets the window place itself first (its show handler), then keeps it on screen.
 class ShowClamp : public QObject {
@@ -52,12 +54,22 @@ QPoint KeptInside(const QRect& frame, const QRect& area) {
 QMargins FrameMargins(const QWidget* w) {
     if (w->windowFlags() & Qt::FramelessWindowHint) return {};
     const QRect frame = w->frameGeometry(), client = w->geometry();
-    if (frame != client && w->isVisible())
-        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                frame.bottom() - client.bottom()};
+    if (frame != client && w->isVisible()) {
+        seenMargins = {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                       frame.bottom() - client.bottom()};
+        return seenMargins;
+    }
+    if (!seenMargins.isNull()) return seenMargins;
     const int border = 4;
     const int title = w->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border;
     return {border, title, border, border};
+}
+
+QSize FrameSize(const QWidget* w) {
+    return w->size().grownBy(FrameMargins(w));
+}
+QRect FrameRect(const QWidget* w) {
+    return {w->pos(), FrameSize(w)};
 }
 
 // A window's position is that of its frame once the manager has framed it. Before,
@@ -66,10 +78,8 @@ QMargins FrameMargins(const QWidget* w) {
 void KeepOnScreen(QWidget* w) {
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!s) return;
-    const QMargins m = FrameMargins(w);
-    const QRect frame(w->pos(), w->size().grownBy(m));
+    const QRect frame = FrameRect(w);
     const QPoint inside = KeptInside(frame, s->availableGeometry());
-    if (IsFramed(w)) seenMargins = m;
     if (inside != frame.topLeft()) w->move(inside);
 }
 
@@ -90,6 +100,8 @@ void KeepFrameOnScreen(QWidget* w) {
     if (inside != frame.topLeft()) w->move(inside + offset);
 }
 
-void KeepOnScreenWhenShown(QWidget* w) { w->installEventFilter(new ShowClamp(w)); }
+void KeepOnScreenWhenShown(QWidget* w) {
+    w->installEventFilter(new ShowClamp(w));
+}
 
 }  // namespace qv::ui

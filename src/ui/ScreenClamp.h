@@ -14,8 +14,12 @@ namespace qv::ui {
 // `area`; a frame larger than the area keeps its top left corner in view.
 QPoint KeptInside(const QRect& frame, const QRect& area);
 // The frame a window will have around its client area: the manager's real one once
-// framed, an estimate of the title bar and borders before.
+// framed; before, the frame another window got, or an estimate of the title bar and
+// borders while no window has been framed yet.
 QMargins FrameMargins(const QWidget* w);
+// The window's size with its frame, and the place its frame stands (or will stand).
+QSize FrameSize(const QWidget* w);
+QRect FrameRect(const QWidget* w);
 // Moves the window so its frame lies inside the available area of its screen.
 void KeepOnScreen(QWidget* w);
 // Once the window has been framed: the same with its real frame (or, where the

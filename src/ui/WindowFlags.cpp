@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "core/Windows.h"
+#include "ui/ManagerHints.h"
 
 namespace qv::ui {
 namespace {
@@ -60,8 +61,7 @@ WindowFrame FrameOf(int id) {
         case frmPRO:
         case frmSSControl:
         case frmSolarSystem:
-        case frmTargetCalculator:
-            return Framed(false);
+        case frmTargetCalculator: return Framed(false);
         case frmSRSInfo: {
             WindowFrame f = Framed(false);
             f.closeHides = true;
@@ -71,8 +71,7 @@ WindowFrame FrameOf(int id) {
         case frmDES:
         case frmInfo:
         case frmShip:
-        case frmBackground:
-            return Borderless();
+        case frmBackground: return Borderless();
         case frmMenu:  // its close box acts as "&Close" or "E&xit"
             return Framed(true, false);
         default:  // the scan, the reports, the options, the transfer, the selection grid: their close box hides them
@@ -101,6 +100,7 @@ void ApplyFrame(QWidget* w, const WindowFrame& f) {
         if (shown) w->show();
     }
     if (!f.closeBox && !f.closeHides) RefuseClose(w);
+    TellManagerWhenShown(w, f);
 }
 
 void RefuseClose(QWidget* w, std::function<void()> instead) {

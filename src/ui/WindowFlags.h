@@ -21,7 +21,8 @@ struct WindowFrame {
 
 // The frame of window `id` of the window list (1..31).
 WindowFrame FrameOf(int id);
-// Sets the window's frame hints and guards it against close requests it must refuse.
+// Sets the window's frame hints (also those the window manager reads of its own) and
+// guards it against close requests it must refuse.
 void ApplyFrame(QWidget* w, const WindowFrame& f);
 // A close request from the window manager on `w` is refused; when `instead` is given
 // it runs in place of the close.
