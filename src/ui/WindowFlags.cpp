@@ -1,6 +1,8 @@
 #include "ui/WindowFlags.h"
 
 #include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QObject>
 
 #include "core/Windows.h"
@@ -41,6 +43,20 @@ WindowFrame Borderless() {
 }
 
 }  // namespace
+
+// The manager draws titles in a font of its own; the desktop's small bold sans
+// stands in for it. The caption is centred, so the boxes right of it (close, and on
+// the task-bar window minimise and maximise) need their room on both sides of it;
+// the sizes are those of openbox's usual theme.
+int TitleWidth(const QString& caption, bool taskBar) {
+    QFont font("Sans");
+    font.setPointSizeF(8);
+    font.setBold(true);
+    const QFontMetrics m(font);
+    const int box = m.height() + 3, edge = m.height() - 2;
+    const int right = edge + (taskBar ? 3 : 1) * box;
+    return m.horizontalAdvance(caption) + 2 * right + 2;
+}
 
 WindowFrame FrameOf(int id) {
     switch (id) {

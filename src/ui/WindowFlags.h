@@ -19,6 +19,12 @@ struct WindowFrame {
     bool closeHides = false;
 };
 
+// The width a window's frame needs for its whole caption to show in the manager's
+// title bar, beside the boxes the manager draws there: the icon and the close box
+// on every window (openbox keeps a close box the window does not offer), and on the
+// window of the task bar also minimise and maximise.
+int TitleWidth(const QString& caption, bool taskBar);
+
 // The frame of window `id` of the window list (1..31).
 WindowFrame FrameOf(int id);
 // Sets the window's frame hints (also those the window manager reads of its own) and

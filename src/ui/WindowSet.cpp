@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -101,8 +102,9 @@ void PlaceStartupWindows(QtShell& shell) {
     info->move(screen.right() + 1 - FrameSize(info).width(), screen.top());
     QWidget* com = w(frmCOM);
     const int beside = FrameRect(commands).right() + 1;
-    com->move(wide ? beside + 20 : beside - 20,
-              commands->y() + (FrameSize(commands).height() - FrameSize(com).height()) / 2);
+    // Taller than the panel, it stays below the log all the same.
+    const int comTop = commands->y() + (FrameSize(commands).height() - FrameSize(com).height()) / 2;
+    com->move(wide ? beside + 20 : beside - 20, std::max(comTop, bottomOf(output)));
     QWidget* general = w(frmGeneralReport);
     QWidget* bases = w(frmBaseReport);
     QWidget* enemy = w(frmZorakiReport);
