@@ -23,7 +23,9 @@ double AskedLayoutScale(const char* asked) {
     std::string a = asked;
     if (!a.empty() && (a.back() == 'x' || a.back() == 'X')) a.pop_back();
     if (a.empty() || a.find_first_not_of("0123456789.") != std::string::npos) return 0;
-    const double value = std::strtod(a.c_str(), nullptr);
+    char* end = nullptr;
+    const double value = std::strtod(a.c_str(), &end);
+    if (*end != '\0') return 0;
     for (double step : kLayoutScales)
         if (value == step) return step;
     return 0;
