@@ -101,9 +101,9 @@ void FrmDamageReport::Place() {
     if (!s) return;
     const QRect screen = s->availableGeometry();
     if (s->geometry().width() > 801 && status_)
-        move(FrameRect(status_).right() + 1, screen.bottom() + 1 - FrameSize(this).height());
+        MoveFrameTo(this, FrameRect(status_).right() + 1, screen.bottom() + 1 - FrameSize(this).height());
     else
-        move(screen.center() - QRect(QPoint(), FrameSize(this)).center());
+        MoveFrameTo(this, screen.center() - QRect(QPoint(), FrameSize(this)).center());
 }
 
 void FrmDamageReport::showEvent(QShowEvent* e) {

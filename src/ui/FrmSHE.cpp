@@ -84,7 +84,7 @@ void FrmSHE::showEvent(QShowEvent* e) {
         QPoint at(desk.left() + (desk.width() - by.width()) / 2, desk.top() + (desk.height() - by.height()) / 2);
         at.setX(std::clamp(at.x(), desk.left(), std::max(desk.left(), desk.right() - width())));
         at.setY(std::clamp(at.y(), desk.top(), std::max(desk.top(), desk.bottom() - height())));
-        move(at);
+        MoveFrameTo(this, at);
     }
     cmdAuto->setEnabled(ShieldMinimumOffered(g_.st));
     pnlShieldBar->SetBackColour(palette().color(QPalette::Button));

@@ -76,7 +76,7 @@ void FrmSRS::Refresh() {
 void FrmSRS::PlaceBeside(const QWidget* output, int infoHeight) {
     int top = 0;
     if (QScreen* s = QGuiApplication::primaryScreen(); s && s->geometry().width() <= 641) top = infoHeight;
-    move(FrameRect(output).right() + 1, top);
+    MoveFrameTo(this, FrameRect(output).right() + 1, top);
 }
 
 QRect FrmSRS::Px(double left, double top, double width, double height) const {

@@ -5,16 +5,27 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QVariant>
 #include <algorithm>
 
 namespace qv::ui {
 namespace {
 
 constexpr int kFramedAfterMs = 400;
-QMargins seenMargins;  // the last real frame seen round a window
+constexpr const char* kFrameAt = "qvFrameAt";  // where the frame of a window placed unframed is meant to stand
+QMargins seenMargins;                          // the last real frame seen round a window
 
 bool IsFramed(const QWidget* w) {
     return w->isVisible() && w->frameGeometry() != w->geometry();
+}
+
+// A manager may put a window placed before its frame was known with the window
+// itself where its frame was meant to go; once framed, the frame goes there.
+void PutFrameWhereMeant(QWidget* w) {
+    const QVariant meant = w->property(kFrameAt);
+    if (!meant.isValid() || !IsFramed(w)) return;
+    w->setProperty(kFrameAt, QVariant());
+    if (w->frameGeometry().topLeft() != meant.toPoint()) w->move(meant.toPoint());
 }
 
 // Lets the window place itself first (its show handler), then keeps it on screen.
@@ -31,7 +42,10 @@ protected:
         KeepOnScreen(w_);
         // Once the window manager has framed the window its real frame is known; a
         // frame taller than the estimate is put right then.
-        QTimer::singleShot(kFramedAfterMs, w_, [w = w_] { KeepFrameOnScreen(w); });
+        QTimer::singleShot(kFramedAfterMs, w_, [w = w_] {
+            PutFrameWhereMeant(w);
+            KeepFrameOnScreen(w);
+        });
         return true;
     }
 
@@ -65,6 +79,12 @@ QMargins FrameMargins(const QWidget* w) {
     return {border, title, border, border};
 }
 
+void MoveFrameTo(QWidget* w, const QPoint& frame) {
+    const bool framed = (w->windowFlags() & Qt::FramelessWindowHint) || w->frameGeometry() != w->geometry();
+    w->setProperty(kFrameAt, framed ? QVariant() : QVariant(frame));
+    w->move(frame);
+}
+
 QSize FrameSize(const QWidget* w) {
     return w->size().grownBy(FrameMargins(w));
 }
@@ -80,7 +100,7 @@ void KeepOnScreen(QWidget* w) {
     if (!s) return;
     const QRect frame = FrameRect(w);
     const QPoint inside = KeptInside(frame, s->availableGeometry());
-    if (inside != frame.topLeft()) w->move(inside);
+    if (inside != frame.topLeft()) MoveFrameTo(w, inside);
 }
 
 // A manager that frames the window without telling its frame may have put the

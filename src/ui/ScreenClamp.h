@@ -17,6 +17,13 @@ QPoint KeptInside(const QRect& frame, const QRect& area);
 // framed; before, the frame another window got, or an estimate of the title bar and
 // borders while no window has been framed yet.
 QMargins FrameMargins(const QWidget* w);
+// Moves the window so that its frame stands at `frame`; a window not framed yet is
+// put right once the manager has framed it, where the manager put the window itself
+// at `frame`.
+void MoveFrameTo(QWidget* w, const QPoint& frame);
+inline void MoveFrameTo(QWidget* w, int x, int y) {
+    MoveFrameTo(w, QPoint(x, y));
+}
 // The window's size with its frame, and the place its frame stands (or will stand).
 QSize FrameSize(const QWidget* w);
 QRect FrameRect(const QWidget* w);

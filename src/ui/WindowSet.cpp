@@ -86,25 +86,25 @@ void PlaceStartupWindows(QtShell& shell) {
     const QRect screen = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     const bool wide = s && s->geometry().width() > 801;
     auto w = [&shell](int id) { return shell.Window(id); };
-    auto centred = [&screen](QWidget* x) { x->move(screen.center() - QRect(QPoint(), FrameSize(x)).center()); };
+    auto centred = [&screen](QWidget* x) { MoveFrameTo(x, screen.center() - QRect(QPoint(), FrameSize(x)).center()); };
     auto bottomOf = [](QWidget* x) { return FrameRect(x).bottom() + 1; };
     QWidget* output = w(frmOutput);
-    output->move(screen.left(), screen.top());
+    MoveFrameTo(output, screen.left(), screen.top());
     QWidget* commands = w(frmCommands);
-    commands->move(screen.left(), bottomOf(output));
+    MoveFrameTo(commands, screen.left(), bottomOf(output));
     QWidget* status = w(frmStatus);
-    status->move(screen.left(), screen.bottom() + 1 - FrameSize(status).height());
+    MoveFrameTo(status, screen.left(), screen.bottom() + 1 - FrameSize(status).height());
     QWidget* galaxy = w(frmGalaxy);
-    galaxy->move(screen.left(), status->y() - FrameSize(galaxy).height());
+    MoveFrameTo(galaxy, screen.left(), status->y() - FrameSize(galaxy).height());
     QWidget* bars = w(frmBars);
-    bars->move(screen.right() + 1 - FrameSize(bars).width(), screen.bottom() + 1 - FrameSize(bars).height());
+    MoveFrameTo(bars, screen.right() + 1 - FrameSize(bars).width(), screen.bottom() + 1 - FrameSize(bars).height());
     QWidget* info = w(frmInfo);
-    info->move(screen.right() + 1 - FrameSize(info).width(), screen.top());
+    MoveFrameTo(info, screen.right() + 1 - FrameSize(info).width(), screen.top());
     QWidget* com = w(frmCOM);
     const int beside = FrameRect(commands).right() + 1;
     // Taller than the panel, it stays below the log all the same.
     const int comTop = commands->y() + (FrameSize(commands).height() - FrameSize(com).height()) / 2;
-    com->move(wide ? beside + 20 : beside - 20, std::max(comTop, bottomOf(output)));
+    MoveFrameTo(com, wide ? beside + 20 : beside - 20, std::max(comTop, bottomOf(output)));
     QWidget* general = w(frmGeneralReport);
     QWidget* bases = w(frmBaseReport);
     QWidget* enemy = w(frmZorakiReport);
@@ -115,10 +115,10 @@ void PlaceStartupWindows(QtShell& shell) {
         return;
     }
     const int generalTop = screen.top() + screen.height() / 2 - FrameSize(general).height() * 2 / 3;
-    general->move(screen.right() + 1 - FrameSize(general).width(), generalTop);
-    bases->move(screen.right() + 1 - FrameSize(bases).width(), generalTop - FrameSize(bases).height());
+    MoveFrameTo(general, screen.right() + 1 - FrameSize(general).width(), generalTop);
+    MoveFrameTo(bases, screen.right() + 1 - FrameSize(bases).width(), generalTop - FrameSize(bases).height());
     const int damageRight = FrameRect(status).right() + 1 + FrameSize(w(frmDamageReport)).width();
-    enemy->move(damageRight, screen.bottom() + 1 - FrameSize(enemy).height());
+    MoveFrameTo(enemy, damageRight, screen.bottom() + 1 - FrameSize(enemy).height());
 }
 
 // The windows are placed before any has a frame, by an estimate of it; once the
