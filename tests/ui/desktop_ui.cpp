@@ -58,13 +58,14 @@ QRect FrameOfWindow(const QWidget* w) {
 struct ScreenCase {
     const char* size;
     double scale;    // the largest factor that keeps the window set on it
+    bool fits;       // the window set fits at all (a small screen takes the smallest factor)
     bool menuClear;  // the library computer beside the panel leaves the main menu free
 };
 constexpr ScreenCase kScreens[] = {
-    {"800x600", 1.0, false},
-    {"1024x768", 1.0, false},
-    {"1280x1024", 1.25, true},
-    {"1920x1080", 1.5, true},
+    {"800x600", 1.0, false, false},
+    {"1024x768", 1.0, true, false},
+    {"1280x1024", 1.25, true, true},
+    {"1920x1080", 1.5, true, true},
 };
 
 const ScreenCase* ThisScreen() {
@@ -345,6 +346,9 @@ private slots:
         std::vector<std::pair<int, int>> pairs = {
             {frmGalaxy, frmStatus}, {frmOutput, frmCommands}, {frmOutput, frmSRS}, {frmSRS, frmCOM},
             {frmSRS, frmInfo},      {frmOutput, frmInfo},     {frmStatus, frmBars}};
+        const ScreenCase* screen = ThisScreen();
+        if (screen && screen->fits)  // the top of the screen's left edge stays clear of its foot
+            pairs.insert(pairs.end(), {{frmCommands, frmGalaxy}, {frmCOM, frmGalaxy}, {frmOutput, frmGalaxy}});
         if (wide) {  // on a small screen the computer stands over the panel's right edge
             pairs.push_back({frmCommands, frmCOM});
             for (int id : {frmDamageReport, frmZorakiReport, frmGeneralReport, frmBaseReport}) Win(id)->show();
