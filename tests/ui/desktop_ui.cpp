@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -328,6 +329,7 @@ private slots:
         QCOMPARE(LayoutScale(), screen->scale);
         auto* log = Win(frmOutput)->findChild<QListWidget*>("lstOutput");
         QCOMPARE(log->font().pointSizeF(), 10.5 * screen->scale);
+        QCOMPARE(Win(frmSRSInfo)->findChild<QLabel*>("lblMessage")->font().pointSizeF(), 9.75 * screen->scale);
         QCOMPARE(Win(frmStatus)->width(), qRound(4725 * 96.0 / 1440 * screen->scale));
     }
 
