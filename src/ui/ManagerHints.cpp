@@ -78,7 +78,8 @@ MotifHints MotifHintsOf(const WindowFrame& f, bool sizeable) {
         h.functions |= MotifHints::kMinimise;
         if (f.border) h.decorations |= MotifHints::kMinimiseBox;
     }
-    h.palette = !f.taskBar;
+    if (f.fillsScreen) h.functions |= MotifHints::kMaximise;
+    h.palette = !f.taskBar && !f.fillsScreen;
     return h;
 }
 

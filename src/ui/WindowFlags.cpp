@@ -85,9 +85,13 @@ WindowFrame FrameOf(int id) {
         }
         case frmBars:
         case frmDES:
-        case frmInfo:
+        case frmInfo: return Borderless();
         case frmShip:
-        case frmBackground: return Borderless();
+        case frmBackground: {  // they cover the screen
+            WindowFrame f = Borderless();
+            f.fillsScreen = true;
+            return f;
+        }
         case frmMenu:  // its close box acts as "&Close" or "E&xit"
             return Framed(true, false);
         default:  // the scan, the reports, the options, the transfer, the selection grid: their close box hides them
