@@ -78,8 +78,8 @@ MotifHints MotifHintsOf(const WindowFrame& f, bool sizeable) {
         h.functions |= MotifHints::kMinimise;
         if (f.border) h.decorations |= MotifHints::kMinimiseBox;
     }
-    if (f.fillsScreen) h.functions |= MotifHints::kMaximise;
-    h.palette = !f.taskBar && !f.fillsScreen;
+    if (f.maximised) h.functions |= MotifHints::kMaximise;
+    h.palette = !f.taskBar && !f.maximised;
     return h;
 }
 

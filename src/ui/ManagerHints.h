@@ -1,10 +1,10 @@
 // What the window manager is told each window offers. Qt's own hints leave a window
 // without a control box open to the manager's close, minimise and maximise; here
 // every window says it offers only what it has: a close box where it has one, a
-// minimise box on the panel, a maximise only on the windows that cover the screen
-// (the Motif hints that most X11 managers read). The other windows outside the task
-// bar also name themselves tool palettes, which managers that go by the window's
-// kind alone (openbox among them) take to have no minimise or maximise.
+// minimise box on the panel, a maximise only on the window the manager makes cover
+// the screen (the Motif hints that most X11 managers read). The other windows
+// outside the task bar also name themselves tool palettes, which managers that go by
+// the window's kind alone (openbox among them) take to have no minimise or maximise.
 #pragma once
 
 #include <QWidget>

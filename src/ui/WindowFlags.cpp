@@ -85,11 +85,11 @@ WindowFrame FrameOf(int id) {
         }
         case frmBars:
         case frmDES:
-        case frmInfo: return Borderless();
-        case frmShip:
-        case frmBackground: {  // they cover the screen
+        case frmInfo:
+        case frmBackground: return Borderless();  // the background covers the screen by its own size
+        case frmShip: {
             WindowFrame f = Borderless();
-            f.fillsScreen = true;
+            f.maximised = true;
             return f;
         }
         case frmMenu:  // its close box acts as "&Close" or "E&xit"

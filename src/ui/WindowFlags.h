@@ -17,9 +17,9 @@ struct WindowFrame {
     // A close request on a window without a close box: refused, or (true) it only
     // hides the window, as the window's own "OK" would.
     bool closeHides = false;
-    // Covers the whole screen (the background, the ship's destruction): it keeps its
+    // Left to the manager to cover the screen (the ship's destruction): it keeps its
     // own kind of window and may be maximised.
-    bool fillsScreen = false;
+    bool maximised = false;
 };
 
 // The width a window's frame needs for its whole caption to show in the manager's

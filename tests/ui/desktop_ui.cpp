@@ -431,7 +431,7 @@ private slots:
     }
 
     // The manager is told that a window without a control box offers no close, only
-    // the two that cover the screen a maximise, and only the panel a minimise; the
+    // the ship's destruction (maximised) a maximise, and only the panel a minimise; the
     // other windows outside the task bar call themselves palettes.
     void theManagerIsToldOnlyWhatAWindowOffers() {
         for (int id = 1; id <= kWindowCount; ++id) {
@@ -439,10 +439,10 @@ private slots:
             const MotifHints h = MotifHintsOf(f, id == frmOutput);
             QVERIFY2(h.flags == (MotifHints::kFunctions | MotifHints::kDecorations), WindowName(id));
             QVERIFY2(h.functions & MotifHints::kMove, WindowName(id));
-            QCOMPARE(bool(h.functions & MotifHints::kMaximise), id == frmBackground || id == frmShip);
+            QCOMPARE(bool(h.functions & MotifHints::kMaximise), id == frmShip);
             QCOMPARE(bool(h.functions & MotifHints::kClose), f.closeBox);
             QCOMPARE(bool(h.functions & MotifHints::kMinimise), id == frmCommands);
-            QCOMPARE(h.palette, id != frmCommands && !f.fillsScreen);
+            QCOMPARE(h.palette, id != frmCommands && !f.maximised);
             QCOMPARE(h.decorations == 0, !f.border);
         }
         QCOMPARE(MotifHintsOf(FrameOf(frmOutput), true).functions, MotifHints::kMove | MotifHints::kResize);
