@@ -17,6 +17,7 @@
 #include "ui/FrmBackground.h"
 #include "ui/QtShell.h"
 #include "ui/Twips.h"
+#include "ui/WindowFlags.h"
 
 namespace qv::ui {
 namespace {
@@ -57,6 +58,7 @@ FrmCommands::FrmCommands(Game& g, QtShell& shell, QWidget* parent)
     LayOut(g.opt.CommandBar);
 }
 
+// A panel narrower than its caption needs is widened, the buttons centred in it.
 void FrmCommands::LayOut(const std::string& shape) {
     const bool longBar = shape == "Long";
     int x = 0, y = 0, width = 0;
@@ -70,7 +72,10 @@ void FrmCommands::LayOut(const std::string& shape) {
         x += b->width();
         width = std::max(width, x);
     }
-    setFixedSize(width, y + Tw(kButtonHeight));
+    const int wide = std::max(width, TitleWidth(windowTitle(), true));
+    for (QPushButton* b : buttons_)
+        if (b) b->move(b->x() + (wide - width) / 2, b->y());
+    setFixedSize(wide, y + Tw(kButtonHeight));
 }
 
 void FrmCommands::Refresh() {

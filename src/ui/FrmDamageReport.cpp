@@ -4,12 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
 
 #include "core/Windows.h"
 #include "systems/Damage.h"
 #include "systems/EnergyTransfer.h"
 #include "ui/FrmDAM.h"
+#include "ui/ScreenClamp.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -31,7 +31,9 @@ void SystemPanel::SetCaption(const QString& caption) {
     update();
 }
 
-void SystemPanel::SetRaised(bool raised) { setFrameShadow(raised ? QFrame::Raised : QFrame::Sunken); }
+void SystemPanel::SetRaised(bool raised) {
+    setFrameShadow(raised ? QFrame::Raised : QFrame::Sunken);
+}
 
 void SystemPanel::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
@@ -61,7 +63,8 @@ FrmDamageReport::FrmDamageReport(Game& g, FrmDAM& transfer, QWidget* parent)
         pnlSystem[i] = panel;
         lblSystemName[i] = PlacedLabel("", panel, TwRect(kNameLeft, 30, kDamageLeft - kNameLeft - 60, kRowHeight - 60));
         lblSystemName[i]->setObjectName(QString("lblSystemName%1").arg(i));
-        lblSysDamage[i] = PlacedLabel("", panel, TwRect(kDamageLeft, 30, kWidth - 120 - kDamageLeft - 90, kRowHeight - 60));
+        lblSysDamage[i] =
+            PlacedLabel("", panel, TwRect(kDamageLeft, 30, kWidth - 120 - kDamageLeft - 90, kRowHeight - 60));
         lblSysDamage[i]->setObjectName(QString("lblSysDamage%1").arg(i));
         connect(panel, &SystemPanel::clicked, this, &FrmDamageReport::Choose);
     }
@@ -97,14 +100,10 @@ void FrmDamageReport::Place() {
     QScreen* s = status_ ? status_->screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     const QRect screen = s->availableGeometry();
-    // Before the first showing the frame is not known yet; a title bar's height
-    // stands in for it.
-    int frame = frameGeometry().height() - height();
-    if (frame <= 0) frame = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     if (s->geometry().width() > 801 && status_)
-        move(status_->frameGeometry().right() + 1, screen.bottom() + 1 - height() - frame);
+        MoveFrameTo(this, FrameRect(status_).right() + 1, screen.bottom() + 1 - FrameSize(this).height());
     else
-        move(screen.center() - rect().center());
+        MoveFrameTo(this, screen.center() - QRect(QPoint(), FrameSize(this)).center());
 }
 
 void FrmDamageReport::showEvent(QShowEvent* e) {

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "ui/Twips.h"
+#include "ui/WindowFlags.h"
 
 namespace qv::ui {
 
@@ -45,6 +46,11 @@ FrmGetNumber::FrmGetNumber(QWidget* parent)
     connect(txtNumber, &QLineEdit::textEdited, this, &FrmGetNumber::Typed);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmGetNumber::reject);
+    // No control box; a close from the frame answers as "Cancel" does.
+    WindowFrame frame;
+    frame.closeBox = false;
+    frame.closeHides = true;
+    ApplyFrame(this, frame);
 }
 
 double FrmGetNumber::Run(const NumberRequest& r) {

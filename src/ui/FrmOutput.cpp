@@ -2,25 +2,27 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QStyledItemDelegate>
-#include <QTextOption>
-#include <algorithm>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QFontMetrics>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+#include <algorithm>
 
-#include "core/Windows.h"
 #include "core/Messages.h"
 #include "core/PrintLayout.h"
+#include "core/Windows.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
 namespace {
 
-int StopDistance(const QFont& f) { return 8 * QFontMetrics(f).averageCharWidth(); }
+int StopDistance(const QFont& f) {
+    return 8 * QFontMetrics(f).averageCharWidth();
+}
 
 // Draws each line with its tab characters at fixed stops, eight average characters
 // apart, so the columns of a table in the log line up. Every line is as wide as the
@@ -65,9 +67,7 @@ FrmOutput::FrmOutput(Game& g, QWidget* parent)
     setWindowTitle(WindowCaption(frmOutput));
     lstOutput = new QListWidget(this);
     lstOutput->setObjectName("lstOutput");
-    QFont f("Arial");
-    f.setPointSizeF(10.5);
-    lstOutput->setFont(f);
+    lstOutput->setFont(ScaledFont("Arial", 10.5));
     lstOutput->setFocusPolicy(Qt::NoFocus);
     lstOutput->setSelectionMode(QAbstractItemView::NoSelection);
     lstOutput->setUniformItemSizes(true);
@@ -118,7 +118,9 @@ void FrmOutput::resizeEvent(QResizeEvent*) {
     PlacePrintButton();
 }
 
-void FrmOutput::PlacePrintButton() { cmdPrint->move(width() - cmdPrint->width() - Tw(390), 0); }
+void FrmOutput::PlacePrintButton() {
+    cmdPrint->move(width() - cmdPrint->width() - Tw(390), 0);
+}
 
 bool FrmOutput::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) {

@@ -9,6 +9,7 @@
 #include "core/Constants.h"
 #include "core/Messages.h"
 #include "ui/Twips.h"
+#include "ui/WindowFlags.h"
 
 namespace qv::ui {
 namespace {
@@ -90,6 +91,8 @@ void FrmQuiet::PrepareMessageWindow(const QString& rawText, int buttons) {
     ButtonRow row = ButtonsFor(buttons);
     const int n = row.count;
     if (n * (bw + gap) + gap > w) w = n * (bw + gap) + gap;
+    // A short message still shows the whole caption above it.
+    w = std::max(w, TitleWidth(windowTitle(), false) - FrameAllowanceWidth());
     int top = lblMessage->y() + lblMessage->height() + gap;
     if (icon >= 0) top = std::max(top, picIcon->y() + picIcon->height() + gap);
     // The row is placed from the middle of the whole window, frame included: with the

@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "ui/ScreenClamp.h"
 #include "ui/Twips.h"
+#include "ui/WindowFlags.h"
 
 namespace qv::ui {
 namespace {
@@ -43,10 +45,15 @@ FrmRespond::FrmRespond(const std::vector<std::string>& options, QWidget* parent)
         chosen_ = 0;
         reject();
     });
+    // No control box; a close from the frame answers as "&Close" does.
+    WindowFrame frame;
+    frame.closeBox = false;
+    frame.closeHides = true;
+    ApplyFrame(this, frame);
 }
 
 void FrmRespond::showEvent(QShowEvent* e) {
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - QRect(QPoint(), FrameSize(this)).center());
     for (QRadioButton* r : Response) {
         r->setAutoExclusive(false);
         r->setChecked(false);

@@ -9,6 +9,7 @@
 #include "core/Windows.h"
 #include "displays/NumberText.h"
 #include "systems/Shields.h"
+#include "ui/ScreenClamp.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -77,11 +78,13 @@ FrmSHE::FrmSHE(Game& g, QWidget* parent)
 void FrmSHE::showEvent(QShowEvent* e) {
     if (QScreen* s = screen()) {
         const QRect desk = s->availableGeometry();
-        const QRect over = scan_ && scan_->isVisible() ? scan_->frameGeometry() : desk;
-        QPoint at = over.center() - rect().center();
+        // Centred on the screen by the scan window's size: where the scan would
+        // stand if it were centred, clear of the scan at its own place.
+        const QSize by = scan_ ? FrameSize(scan_) : FrameSize(this);
+        QPoint at(desk.left() + (desk.width() - by.width()) / 2, desk.top() + (desk.height() - by.height()) / 2);
         at.setX(std::clamp(at.x(), desk.left(), std::max(desk.left(), desk.right() - width())));
         at.setY(std::clamp(at.y(), desk.top(), std::max(desk.top(), desk.bottom() - height())));
-        move(at);
+        MoveFrameTo(this, at);
     }
     cmdAuto->setEnabled(ShieldMinimumOffered(g_.st));
     pnlShieldBar->SetBackColour(palette().color(QPalette::Button));

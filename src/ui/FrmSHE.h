@@ -19,8 +19,8 @@ class FrmSHE : public QDialog {
     Q_OBJECT
 public:
     explicit FrmSHE(Game& g, QWidget* parent = nullptr);
-    // The window stands centred over the scan window when it opens.
-    void CentreOver(const QWidget* scan) { scan_ = scan; }
+    // The window opens where the scan window would stand centred on the screen.
+    void CentreBySizeOf(const QWidget* scan) { scan_ = scan; }
 
     // The bar's height in twips, which the drag mapping is worked in.
     static constexpr int kBarHeight = 1695;

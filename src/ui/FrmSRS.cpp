@@ -3,15 +3,16 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
-#include "core/Windows.h"
 #include "core/Constants.h"
+#include "core/Windows.h"
 #include "tactical/ScanView.h"
 #include "ui/MarkingWindow.h"
+#include "ui/ScreenClamp.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -75,7 +76,7 @@ void FrmSRS::Refresh() {
 void FrmSRS::PlaceBeside(const QWidget* output, int infoHeight) {
     int top = 0;
     if (QScreen* s = QGuiApplication::primaryScreen(); s && s->geometry().width() <= 641) top = infoHeight;
-    move(output->frameGeometry().right() + 1, top);
+    MoveFrameTo(this, FrameRect(output).right() + 1, top);
 }
 
 QRect FrmSRS::Px(double left, double top, double width, double height) const {
@@ -180,8 +181,7 @@ void FrmSRS::PaintAnimations(QPainter& p) {
         // The sprite grows with the window set, pixel for pixel (no smoothing).
         const QRect target(QPoint(Tw(static_cast<int>(s.Anim.Left)), Tw(static_cast<int>(s.Anim.Top))),
                            QSize(cellW, cellW) * LayoutScale());
-        p.drawPixmap(target, torpedoStrip_,
-                     QRect(s.Anim.Cell % 9 * cellW, s.Anim.Cell / 9 * cellW, cellW, cellW));
+        p.drawPixmap(target, torpedoStrip_, QRect(s.Anim.Cell % 9 * cellW, s.Anim.Cell / 9 * cellW, cellW, cellW));
     }
 }
 

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QScreen>
 
-#include "core/Windows.h"
 #include "core/Constants.h"
+#include "core/Windows.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -23,9 +23,7 @@ FrmSRSInfo::FrmSRSInfo(Game& g, QWidget* parent)
     lblMessage->setObjectName("lblMessage");
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(9.75);
-    lblMessage->setFont(f);
+    lblMessage->setFont(ScaledFont("MS Sans Serif", 9.75));
     lblMessage->setGeometry(TwRect(435, 120, 2910, 1000));
     cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");

@@ -118,7 +118,7 @@ FrmSSControl::FrmSSControl(Game& g, QWidget* parent)
     fraLines->setStyleSheet("QFrame#fraLines { background: black; border: 2px solid gray; border-radius: 10px; }");
     QFont lineFont = font();
     lineFont.setBold(true);
-    lineFont.setPointSizeF(8.25);
+    lineFont.setPointSizeF(8.25 * LayoutScale());
     for (int i = 0; i <= 10; ++i) {
         LineNumber[i] = PlacedLabel("", fraLines, TwRect(120, 75 + i * 210, 2900, 210));
         LineNumber[i]->setObjectName(QString("LineNumber%1").arg(i));
@@ -162,7 +162,7 @@ FrmSSControl::FrmSSControl(Game& g, QWidget* parent)
 
     fraCommands = Panel("Commands", "fraCommands", this, TwRect(3345, 2730, 1965, 2175));
     QFont small = font();
-    small.setPointSizeF(7);
+    small.setPointSizeF(7 * LayoutScale());
     auto square = [this, small](const char* caption, const char* name, int row, int col) {
         QPushButton* b = Button(caption, name, fraCommands, TwRect(120 + col * 600, 270 + row * 600, 555, 555));
         b->setFont(small);
@@ -252,7 +252,9 @@ void FrmSSControl::showEvent(QShowEvent* e) {
         const int viewWidth = view_ ? view_->frameGeometry().width() : 0;
         const int left = desk.left() + desk.width() / 2 - (frameGeometry().width() + viewWidth) / 2;
         move(left, desk.top() + (desk.height() - frameGeometry().height()) / 2);
-        if (view_) view_->move(left + frameGeometry().width(), desk.top() + (desk.height() - view_->frameGeometry().height()) / 2);
+        if (view_)
+            view_->move(left + frameGeometry().width(),
+                        desk.top() + (desk.height() - view_->frameGeometry().height()) / 2);
     }
     tmrMessage->start();
     Refresh();

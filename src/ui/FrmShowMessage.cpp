@@ -14,9 +14,7 @@ FrmShowMessage::FrmShowMessage(QWidget* parent)
     setFixedSize(TwSize(3870, 615));
     lblMessage = new QLabel("Auto Saving...", this);
     lblMessage->setObjectName("lblMessage");
-    QFont f("Times New Roman", 24);
-    f.setBold(true);
-    lblMessage->setFont(f);
+    lblMessage->setFont(ScaledFont("Times New Roman", 24, true));
     lblMessage->setAlignment(Qt::AlignCenter);
     lblMessage->setGeometry(rect());
 }

@@ -1,7 +1,10 @@
 #include "ui/PlaceholderWindow.h"
 
+#include <algorithm>
+
 #include "core/Windows.h"
 #include "ui/Twips.h"
+#include "ui/WindowFlags.h"
 
 namespace qv::ui {
 
@@ -10,8 +13,10 @@ PlaceholderWindow::PlaceholderWindow(int id, bool commandWindow, QWidget* parent
       commandWindow_(commandWindow) {
     setObjectName(WindowName(id));
     setWindowTitle(WindowCaption(id));
-    resize(TwSize(3000, 1500));
+    // The library computer's box has about the size of its six buttons; every box
+    // is wide enough for its caption.
+    const QSize size = id == frmCOM ? TwSize(2100, 2400) : TwSize(3000, 1500);
+    resize(std::max(size.width(), TitleWidth(windowTitle(), false)), size.height());
 }
 
 }  // namespace qv::ui
-

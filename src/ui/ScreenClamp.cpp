@@ -5,15 +5,28 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QVariant>
 #include <algorithm>
 
 namespace qv::ui {
 namespace {
 
 constexpr int kFramedAfterMs = 400;
-QMargins seenMargins;  // the last real frame seen round a window
+constexpr const char* kFrameAt = "qvFrameAt";  // where the frame of a window placed unframed is meant to stand
+QMargins seenMargins;                          // the last real frame seen round a window
 
-bool IsFramed(const QWidget* w) { return w->isVisible() && w->frameGeometry() != w->geometry(); }
+bool IsFramed(const QWidget* w) {
+    return w->isVisible() && w->frameGeometry() != w->geometry();
+}
+
+// A manager may put a window placed before its frame was known with the window
+// itself where its frame was meant to go; once framed, the frame goes there.
+void PutFrameWhereMeant(QWidget* w) {
+    const QVariant meant = w->property(kFrameAt);
+    if (!meant.isValid() || !IsFramed(w)) return;
+    w->setProperty(kFrameAt, QVariant());
+    if (w->frameGeometry().topLeft() != meant.toPoint()) w->move(meant.toPoint());
+}
 
 // Lets the window place itself first (its show handler), then keeps it on screen.
 class ShowClamp : public QObject {
@@ -29,7 +42,10 @@ protected:
         KeepOnScreen(w_);
         // Once the window manager has framed the window its real frame is known; a
         // frame taller than the estimate is put right then.
-        QTimer::singleShot(kFramedAfterMs, w_, [w = w_] { KeepFrameOnScreen(w); });
+        QTimer::singleShot(kFramedAfterMs, w_, [w = w_] {
+            PutFrameWhereMeant(w);
+            KeepFrameOnScreen(w);
+        });
         return true;
     }
 
@@ -52,12 +68,28 @@ QPoint KeptInside(const QRect& frame, const QRect& area) {
 QMargins FrameMargins(const QWidget* w) {
     if (w->windowFlags() & Qt::FramelessWindowHint) return {};
     const QRect frame = w->frameGeometry(), client = w->geometry();
-    if (frame != client && w->isVisible())
-        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                frame.bottom() - client.bottom()};
+    if (frame != client && w->isVisible()) {
+        seenMargins = {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                       frame.bottom() - client.bottom()};
+        return seenMargins;
+    }
+    if (!seenMargins.isNull()) return seenMargins;
     const int border = 4;
     const int title = w->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border;
     return {border, title, border, border};
+}
+
+void MoveFrameTo(QWidget* w, const QPoint& frame) {
+    const bool framed = (w->windowFlags() & Qt::FramelessWindowHint) || w->frameGeometry() != w->geometry();
+    w->setProperty(kFrameAt, framed ? QVariant() : QVariant(frame));
+    w->move(frame);
+}
+
+QSize FrameSize(const QWidget* w) {
+    return w->size().grownBy(FrameMargins(w));
+}
+QRect FrameRect(const QWidget* w) {
+    return {w->pos(), FrameSize(w)};
 }
 
 // A window's position is that of its frame once the manager has framed it. Before,
@@ -66,11 +98,9 @@ QMargins FrameMargins(const QWidget* w) {
 void KeepOnScreen(QWidget* w) {
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!s) return;
-    const QMargins m = FrameMargins(w);
-    const QRect frame(w->pos(), w->size().grownBy(m));
+    const QRect frame = FrameRect(w);
     const QPoint inside = KeptInside(frame, s->availableGeometry());
-    if (IsFramed(w)) seenMargins = m;
-    if (inside != frame.topLeft()) w->move(inside);
+    if (inside != frame.topLeft()) MoveFrameTo(w, inside);
 }
 
 // A manager that frames the window without telling its frame may have put the
@@ -90,6 +120,8 @@ void KeepFrameOnScreen(QWidget* w) {
     if (inside != frame.topLeft()) w->move(inside + offset);
 }
 
-void KeepOnScreenWhenShown(QWidget* w) { w->installEventFilter(new ShowClamp(w)); }
+void KeepOnScreenWhenShown(QWidget* w) {
+    w->installEventFilter(new ShowClamp(w));
+}
 
 }  // namespace qv::ui

@@ -1,9 +1,12 @@
 #include "ui/WindowFlags.h"
 
 #include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QObject>
 
 #include "core/Windows.h"
+#include "ui/ManagerHints.h"
 
 namespace qv::ui {
 namespace {
@@ -41,6 +44,20 @@ WindowFrame Borderless() {
 
 }  // namespace
 
+// The manager draws titles in a font of its own; the desktop's small bold sans
+// stands in for it. The caption is centred, so the boxes right of it (close, and on
+// the task-bar window minimise and maximise) need their room on both sides of it;
+// the sizes are those of openbox's usual theme.
+int TitleWidth(const QString& caption, bool taskBar) {
+    QFont font("Sans");
+    font.setPointSizeF(8);
+    font.setBold(true);
+    const QFontMetrics m(font);
+    const int box = m.height() + 3, edge = m.height() - 2;
+    const int right = edge + (taskBar ? 3 : 1) * box;
+    return m.horizontalAdvance(caption) + 2 * right + 2;
+}
+
 WindowFrame FrameOf(int id) {
     switch (id) {
         case frmCommands: {
@@ -60,8 +77,7 @@ WindowFrame FrameOf(int id) {
         case frmPRO:
         case frmSSControl:
         case frmSolarSystem:
-        case frmTargetCalculator:
-            return Framed(false);
+        case frmTargetCalculator: return Framed(false);
         case frmSRSInfo: {
             WindowFrame f = Framed(false);
             f.closeHides = true;
@@ -70,9 +86,12 @@ WindowFrame FrameOf(int id) {
         case frmBars:
         case frmDES:
         case frmInfo:
-        case frmShip:
-        case frmBackground:
-            return Borderless();
+        case frmBackground: return Borderless();  // the background covers the screen by its own size
+        case frmShip: {
+            WindowFrame f = Borderless();
+            f.maximised = true;
+            return f;
+        }
         case frmMenu:  // its close box acts as "&Close" or "E&xit"
             return Framed(true, false);
         default:  // the scan, the reports, the options, the transfer, the selection grid: their close box hides them
@@ -101,6 +120,7 @@ void ApplyFrame(QWidget* w, const WindowFrame& f) {
         if (shown) w->show();
     }
     if (!f.closeBox && !f.closeHides) RefuseClose(w);
+    TellManagerWhenShown(w, f);
 }
 
 void RefuseClose(QWidget* w, std::function<void()> instead) {

@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyle>
+#include <QTimer>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "core/Panel.h"
 #include "core/Windows.h"
@@ -24,14 +26,14 @@
 #include "ui/FrmPHA.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmSHE.h"
-#include "ui/FrmShowMessage.h"
 #include "ui/FrmSRS.h"
 #include "ui/FrmSRSInfo.h"
-#include "ui/FrmTOR.h"
 #include "ui/FrmSSControl.h"
+#include "ui/FrmShowMessage.h"
 #include "ui/FrmSolarSystem.h"
 #include "ui/FrmStars.h"
 #include "ui/FrmStatus.h"
+#include "ui/FrmTOR.h"
 #include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
@@ -42,49 +44,67 @@
 namespace qv::ui {
 namespace {
 
+constexpr int kPlaceAgainAfterMs = 500;  // after the window manager has framed the first windows
+
+// Runs `act` the first time the window is shown.
+class OnFirstShow : public QObject {
+public:
+    OnFirstShow(QWidget* w, std::function<void()> act) : QObject(w), act_(std::move(act)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ShowToParent && act_) {
+            auto act = std::move(act_);
+            act_ = nullptr;
+            act();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> act_;
+};
+
 // Windows a command button opens; until their contents exist the button does nothing.
 bool IsCommandWindow(int id) {
     switch (id) {
         case frmPRO:
         case frmDES:
-        case frmOptions:
-            return true;
-        default:
-            return false;
+        case frmOptions: return true;
+        default: return false;
     }
 }
 
-// The height a window's frame adds above and below it; before the first showing
-// the frame is not known yet, and a title bar's height stands in for it.
-int FrameHeight(const QWidget* w) {
-    const int frame = w->frameGeometry().height() - w->height();
-    if (frame > 0) return frame;
-    if (w->windowFlags() & Qt::FramelessWindowHint) return 0;
-    return w->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-}
-
-// Where each window first stands: the log at the top left with the panel below
-// it; the status window at the bottom left with the galactic record on top of it;
-// the gauges at the bottom right and the information strip at the top right; the
-// general report at the right edge with the starbase report above it; the enemy
-// report at the bottom right of the damage report.
+// Where each window first stands, frame against frame: the log at the top left with
+// the panel below it and the scan to its right; the status window at the bottom
+// left with the galactic record on top of it; the gauges at the bottom right and
+// the information strip at the top right; the general report at the right edge with
+// the starbase report above it; the enemy report at the bottom right of the damage
+// report; the library computer beside the panel, centred on it.
 void PlaceStartupWindows(QtShell& shell) {
     QScreen* s = QGuiApplication::primaryScreen();
     const QRect screen = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     const bool wide = s && s->geometry().width() > 801;
     auto w = [&shell](int id) { return shell.Window(id); };
-    auto centred = [&screen](QWidget* x) { x->move(screen.center() - x->rect().center()); };
+    auto centred = [&screen](QWidget* x) { MoveFrameTo(x, screen.center() - QRect(QPoint(), FrameSize(x)).center()); };
+    auto bottomOf = [](QWidget* x) { return FrameRect(x).bottom() + 1; };
     QWidget* output = w(frmOutput);
-    output->move(screen.left(), screen.top());
-    w(frmCommands)->move(screen.left(), output->y() + output->height() + FrameHeight(output));
+    MoveFrameTo(output, screen.left(), screen.top());
+    QWidget* commands = w(frmCommands);
+    MoveFrameTo(commands, screen.left(), bottomOf(output));
     QWidget* status = w(frmStatus);
-    status->move(screen.left(), screen.bottom() + 1 - status->height() - FrameHeight(status));
+    MoveFrameTo(status, screen.left(), screen.bottom() + 1 - FrameSize(status).height());
     QWidget* galaxy = w(frmGalaxy);
-    galaxy->move(screen.left(), status->y() - galaxy->height() - FrameHeight(galaxy));
+    MoveFrameTo(galaxy, screen.left(), status->y() - FrameSize(galaxy).height());
     QWidget* bars = w(frmBars);
-    bars->move(screen.right() + 1 - bars->width(), screen.bottom() + 1 - bars->height());
+    MoveFrameTo(bars, screen.right() + 1 - FrameSize(bars).width(), screen.bottom() + 1 - FrameSize(bars).height());
     QWidget* info = w(frmInfo);
-    info->move(screen.right() + 1 - info->width(), screen.top());
+    MoveFrameTo(info, screen.right() + 1 - FrameSize(info).width(), screen.top());
+    QWidget* com = w(frmCOM);
+    const int beside = FrameRect(commands).right() + 1;
+    // Taller than the panel, it stays below the log all the same.
+    const int comTop = commands->y() + (FrameSize(commands).height() - FrameSize(com).height()) / 2;
+    MoveFrameTo(com, wide ? beside + 20 : beside - 20, std::max(comTop, bottomOf(output)));
     QWidget* general = w(frmGeneralReport);
     QWidget* bases = w(frmBaseReport);
     QWidget* enemy = w(frmZorakiReport);
@@ -94,14 +114,50 @@ void PlaceStartupWindows(QtShell& shell) {
         centred(enemy);
         return;
     }
-    const int generalTop = screen.top() + screen.height() / 2 - (general->height() + FrameHeight(general)) * 2 / 3;
-    general->move(screen.right() + 1 - general->width(), generalTop);
-    bases->move(screen.right() + 1 - bases->width(), generalTop - bases->height() - FrameHeight(bases));
-    const int damageRight = status->x() + status->width() + w(frmDamageReport)->width();
-    enemy->move(damageRight + 1, screen.bottom() + 1 - enemy->height() - FrameHeight(enemy));
-    QWidget* com = w(frmCOM);
-    com->move(general->x() - com->width() - 8, generalTop);
+    const int generalTop = screen.top() + screen.height() / 2 - FrameSize(general).height() * 2 / 3;
+    MoveFrameTo(general, screen.right() + 1 - FrameSize(general).width(), generalTop);
+    MoveFrameTo(bases, screen.right() + 1 - FrameSize(bases).width(), generalTop - FrameSize(bases).height());
+    const int damageRight = FrameRect(status).right() + 1 + FrameSize(w(frmDamageReport)).width();
+    MoveFrameTo(enemy, damageRight, screen.bottom() + 1 - FrameSize(enemy).height());
 }
+
+// The windows are placed before any has a frame, by an estimate of it; once the
+// first of them is framed, the real frame places them all again.
+void PlaceAgainWhenFramed(QtShell& shell, FrmSRS* srs) {
+    QWidget* status = shell.Window(frmStatus);
+    auto* again = new QTimer(status);
+    again->setSingleShot(true);
+    again->setInterval(kPlaceAgainAfterMs);
+    QObject::connect(again, &QTimer::timeout, status, [&shell, srs, status, again] {
+        if (!status->isVisible()) return;
+        PlaceStartupWindows(shell);
+        srs->PlaceBeside(shell.Window(frmOutput), shell.Window(frmInfo)->height());
+        again->deleteLater();
+    });
+    status->installEventFilter(new OnFirstShow(status, [again] { again->start(); }));
+}
+
+// A window the manager minimised (none offers it but the panel) is shown again the
+// next time the panel is active.
+class BringBackMinimised : public QObject {
+public:
+    BringBackMinimised(QtShell& shell, QWidget* panel) : QObject(panel), shell_(shell), panel_(panel) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ActivationChange || !panel_->isActiveWindow()) return false;
+        for (int id = 1; id <= kWindowCount; ++id) {
+            QWidget* w = shell_.Window(id);
+            if (w && w != panel_ && w->isVisible() && w->isMinimized())
+                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        }
+        return false;
+    }
+
+private:
+    QtShell& shell_;
+    QWidget* panel_;
+};
 
 // Every window gets its frame; all but the two that cover the whole screen open
 // inside the screen whatever rule placed them.
@@ -161,7 +217,7 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmPHA, new FrmPHA(g));
     shell.SetWindow(frmTOR, new FrmTOR(g));
     auto* she = new FrmSHE(g);
-    she->CentreOver(srs);
+    she->CentreBySizeOf(srs);
     shell.SetWindow(frmSHE, she);
     auto* transfer = new FrmDAM(g);
     shell.SetWindow(frmDAM, transfer);
@@ -190,8 +246,10 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     damageReport->PlaceBeside(shell.Window(frmStatus));
     PlaceStartupWindows(shell);
     srs->PlaceBeside(output, shell.Window(frmInfo)->height());
+    PlaceAgainWhenFramed(shell, srs);
     FrameWindows(shell);
     KeepBackgroundBehind(shell, background, set.commands);
+    set.commands->installEventFilter(new BringBackMinimised(shell, set.commands));
     // The message window answers a close request itself; the notice refuses it.
     ApplyFrame(quiet, WindowFrame{true, false, false, false, true});
     ApplyFrame(wait, WindowFrame{true, false, false, false, false});

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -13,19 +14,21 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "ui/UiProgram.h"
-
 #include "core/Fields.h"
 #include "core/Messages.h"
 #include "core/Windows.h"
 #include "mission/MenuRules.h"
+#include "tactical/NavigationModel.h"
 #include "ui/FrmBackground.h"
 #include "ui/FrmDifficulty.h"
-#include "ui/FrmMenu.h"
 #include "ui/FrmGalaxy.h"
+#include "ui/FrmMenu.h"
 #include "ui/FrmNAV.h"
-#include "tactical/NavigationModel.h"
+#include "ui/FrmRespond.h"
+#include "ui/ManagerHints.h"
 #include "ui/ScreenClamp.h"
+#include "ui/Twips.h"
+#include "ui/UiProgram.h"
 #include "ui/WindowFlags.h"
 
 using namespace qv;
@@ -48,7 +51,34 @@ void WhenModal(const QString& name, std::function<void(QWidget*)> act) {
 }
 
 // The frame a window stands in on the screen.
-QRect FrameOfWindow(const QWidget* w) { return QRect(w->pos(), w->size().grownBy(FrameMargins(w))); }
+QRect FrameOfWindow(const QWidget* w) {
+    return QRect(w->pos(), w->size().grownBy(FrameMargins(w)));
+}
+
+// What each screen of the test is expected to get.
+struct ScreenCase {
+    const char* size;
+    double scale;    // the largest factor that keeps the window set on it
+    bool fits;       // the window set fits at all (a small screen takes the smallest factor)
+    bool menuClear;  // the library computer beside the panel leaves the main menu free
+};
+constexpr ScreenCase kScreens[] = {
+    {"800x600", 1.0, false, false},
+    {"1024x768", 1.0, true, false},
+    {"1280x1024", 1.25, true, true},
+    {"1920x1080", 1.5, true, true},
+};
+
+const ScreenCase* ThisScreen() {
+    const QString size = qEnvironmentVariable("QV_SCREEN");
+    for (const ScreenCase& c : kScreens)
+        if (size == c.size) return &c;
+    return nullptr;
+}
+
+QString Where(const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 }  // namespace
 
@@ -289,6 +319,151 @@ private slots:
                 QVERIFY2(area.contains(frame.topLeft()), WindowName(id));
             if (!shown) w->hide();
         }
+    }
+
+    // The whole window set grows by the largest factor that fits the screen, the
+    // log's text with it.
+    void theWindowSetTakesTheLargestScaleThatFits() {
+        const ScreenCase* screen = ThisScreen();
+        if (!screen) QSKIP("QV_SCREEN not set");
+        QCOMPARE(LayoutScale(), screen->scale);
+        auto* log = Win(frmOutput)->findChild<QListWidget*>("lstOutput");
+        QCOMPARE(log->font().pointSizeF(), 10.5 * screen->scale);
+        QCOMPARE(Win(frmSRSInfo)->findChild<QLabel*>("lblMessage")->font().pointSizeF(), 9.75 * screen->scale);
+        QCOMPARE(Win(frmStatus)->width(), qRound(4725 * 96.0 / 1440 * screen->scale));
+    }
+
+    // Windows the game places beside each other meet frame against frame, as the
+    // frames are drawn once the windows stand on the screen.
+    void windowsSideBySideMeetFrameAgainstFrame() {
+        QTest::qWait(800);  // the windows are placed again once framed
+        const bool wide = QGuiApplication::primaryScreen()->geometry().width() > 801;
+        auto frame = [this](int id) { return Win(id)->frameGeometry(); };
+        QCOMPARE(frame(frmGalaxy).bottom() + 1, frame(frmStatus).top());
+        QCOMPARE(frame(frmGalaxy).left(), frame(frmStatus).left());
+        QCOMPARE(frame(frmOutput).bottom() + 1, frame(frmCommands).top());
+        QCOMPARE(frame(frmOutput).right() + 1, frame(frmSRS).left());
+        QCOMPARE(frame(frmCommands).right() + 1 + (wide ? 20 : -20), frame(frmCOM).left());
+        QVERIFY(frame(frmCOM).top() > frame(frmOutput).bottom());
+        std::vector<std::pair<int, int>> pairs = {
+            {frmGalaxy, frmStatus}, {frmOutput, frmCommands}, {frmOutput, frmSRS}, {frmSRS, frmCOM},
+            {frmSRS, frmInfo},      {frmOutput, frmInfo},     {frmStatus, frmBars}};
+        const ScreenCase* screen = ThisScreen();
+        if (screen && screen->fits)  // the top of the screen's left edge stays clear of its foot
+            pairs.insert(pairs.end(), {{frmCommands, frmGalaxy}, {frmCOM, frmGalaxy}, {frmOutput, frmGalaxy}});
+        if (wide) {  // on a small screen the computer stands over the panel's right edge
+            pairs.push_back({frmCommands, frmCOM});
+            for (int id : {frmDamageReport, frmZorakiReport, frmGeneralReport, frmBaseReport}) Win(id)->show();
+            QCoreApplication::processEvents();
+            pairs.insert(pairs.end(), {{frmStatus, frmDamageReport},
+                                       {frmDamageReport, frmZorakiReport},
+                                       {frmBaseReport, frmGeneralReport},
+                                       {frmGeneralReport, frmBars},
+                                       {frmZorakiReport, frmBars}});
+        }
+        for (auto [a, b] : pairs)
+            QVERIFY2(!frame(a).intersects(frame(b)), qPrintable(QString("%1 at %2 and %3 at %4")
+                                                                    .arg(WindowName(a), Where(frame(a)))
+                                                                    .arg(WindowName(b), Where(frame(b)))));
+        for (int id : {frmDamageReport, frmZorakiReport, frmGeneralReport, frmBaseReport}) Win(id)->hide();
+    }
+
+    // The shield window opens where the scan would stand centred, clear of the scan;
+    // the library computer leaves the main menu free where the screen has room.
+    void theShieldsTheComputerAndTheMenuLeaveTheScanFree() {
+        QWidget* she = Win(frmSHE);
+        she->show();
+        QCoreApplication::processEvents();
+        const QRect scan = Win(frmSRS)->frameGeometry();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize by = FrameSize(Win(frmSRS));
+        QCOMPARE(she->pos(),
+                 QPoint(area.left() + (area.width() - by.width()) / 2, area.top() + (area.height() - by.height()) / 2));
+        QVERIFY2(!she->frameGeometry().intersects(scan), qPrintable(Where(she->frameGeometry())));
+        she->hide();
+        QWidget* menu = Win(frmMenu);
+        menu->show();
+        QCoreApplication::processEvents();
+        QVERIFY(!menu->frameGeometry().intersects(scan));
+        const ScreenCase* screen = ThisScreen();
+        if (screen && screen->menuClear)
+            QVERIFY2(!menu->frameGeometry().intersects(Win(frmCOM)->frameGeometry()),
+                     qPrintable(Where(Win(frmCOM)->frameGeometry())));
+        menu->hide();
+    }
+
+    // The response window opens centred on the screen, not over the panel whose
+    // message it answers.
+    void theResponseWindowOpensCentred() {
+        QWidget* panel = Win(frmSSControl);
+        panel->show();
+        FrmRespond respond({"First", "Second"}, panel);
+        respond.show();
+        QCoreApplication::processEvents();
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((FrameOfWindow(&respond).center() - centre).manhattanLength() <= 2,
+                 qPrintable(Where(FrameOfWindow(&respond))));
+        respond.hide();
+        panel->hide();
+    }
+
+    // Every caption shows whole at the chosen scale: each framed window is at least
+    // as wide as its caption needs beside the manager's boxes; a short message too.
+    void noCaptionIsCut() {
+        for (int id = 1; id <= kWindowCount; ++id) {
+            const WindowFrame f = FrameOf(id);
+            QWidget* w = Win(id);
+            if (!f.border || w->windowTitle().isEmpty()) continue;
+            QVERIFY2(FrameSize(w).width() >= TitleWidth(w->windowTitle(), f.taskBar),
+                     qPrintable(QString("%1 %2 wide").arg(WindowName(id)).arg(FrameSize(w).width())));
+        }
+        int width = 0;
+        QString title;
+        WhenModal("frmQuiet", [&](QWidget* w) {
+            width = FrameSize(w).width();
+            title = w->windowTitle();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        shell->ShowMessage(kMsgAlways, "Ok", kButtonsOK, false, false);
+        QVERIFY(width >= TitleWidth(title, false));
+        QVERIFY(TitleWidth("Commands", true) > TitleWidth("Commands", false));
+        QVERIFY(TitleWidth("Library Computer", false) > TitleWidth("Status", false));
+    }
+
+    // The manager is told that a window without a control box offers no close, only
+    // the ship's destruction (maximised) a maximise, and only the panel a minimise; the
+    // other windows outside the task bar call themselves palettes.
+    void theManagerIsToldOnlyWhatAWindowOffers() {
+        for (int id = 1; id <= kWindowCount; ++id) {
+            const WindowFrame f = FrameOf(id);
+            const MotifHints h = MotifHintsOf(f, id == frmOutput);
+            QVERIFY2(h.flags == (MotifHints::kFunctions | MotifHints::kDecorations), WindowName(id));
+            QVERIFY2(h.functions & MotifHints::kMove, WindowName(id));
+            QCOMPARE(bool(h.functions & MotifHints::kMaximise), id == frmShip);
+            QCOMPARE(bool(h.functions & MotifHints::kClose), f.closeBox);
+            QCOMPARE(bool(h.functions & MotifHints::kMinimise), id == frmCommands);
+            QCOMPARE(h.palette, id != frmCommands && !f.maximised);
+            QCOMPARE(h.decorations == 0, !f.border);
+        }
+        QCOMPARE(MotifHintsOf(FrameOf(frmOutput), true).functions, MotifHints::kMove | MotifHints::kResize);
+        QCOMPARE(MotifHintsOf(FrameOf(frmStatus), false).functions, MotifHints::kMove);
+        QCOMPARE(MotifHintsOf(FrameOf(frmStatus), false).decorations, MotifHints::kBorder | MotifHints::kTitle);
+    }
+
+    // A window the manager minimised anyway is shown again when the panel is next
+    // active.
+    void aWindowTheManagerMinimisedComesBackWithThePanel() {
+        QWidget* status = Win(frmStatus);
+        QWidget* record = Win(frmGalaxy);
+        for (QWidget* w : {status, record}) w->setWindowState(w->windowState() | Qt::WindowMinimized);
+        Win(frmOutput)->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Win(frmOutput));
+        QVERIFY(status->isMinimized() && record->isMinimized());
+        Win(frmCommands)->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Win(frmCommands));
+        QVERIFY(!status->isMinimized());
+        QVERIFY(!record->isMinimized());
+        QVERIFY(status->isVisible() && record->isVisible());
     }
 
     void keptInsideMovesTheLeastDistance_data() {

@@ -272,6 +272,17 @@ private slots:
         QTest::newRow("asked 2 on a small screen") << QString("2") << 1024 << 768 << 2.0;
         QTest::newRow("asked 1.5x") << QString("1.5x") << 2560 << 1440 << 1.5;
         QTest::newRow("nonsense asked") << QString("huge") << 1920 << 1080 << 1.5;
+        QTest::newRow("1280x1024") << QString() << 1280 << 1024 << 1.25;
+        QTest::newRow("1680x1050") << QString() << 1680 << 1050 << 1.5;
+        QTest::newRow("3840x2160") << QString() << 3840 << 2160 << 3.0;
+        QTest::newRow("800x600 too small for 1") << QString() << 800 << 600 << 1.0;
+        QTest::newRow("asked 1.25") << QString("1.25") << 800 << 600 << 1.25;
+        QTest::newRow("asked 1.75x") << QString("1.75x") << 1024 << 768 << 1.75;
+        QTest::newRow("asked 2.5") << QString("2.5") << 1024 << 768 << 2.5;
+        QTest::newRow("asked 3") << QString("3") << 1024 << 768 << 3.0;
+        QTest::newRow("asked 1.3, not a step") << QString("1.3") << 1280 << 1024 << 1.25;
+        QTest::newRow("asked 4, beyond the steps") << QString("4") << 1024 << 768 << 1.0;
+        QTest::newRow("asked 1.5.0") << QString("1.5.0") << 1024 << 768 << 1.0;
     }
 
     void scaleFactorIsAskedForOrTheLargestThatFits() {
