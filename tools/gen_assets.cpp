@@ -9,24 +9,29 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+
 #include <cstdio>
 
 namespace {
 
 // Qt notes that no per-user runtime folder exists when run from a build; that
 // is expected here, so only that one remark is dropped.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-    if (type == QtWarningMsg && msg.contains("XDG_RUNTIME_DIR")) return;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    if (type == QtWarningMsg && msg.contains("XDG_RUNTIME_DIR"))
+        return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, msg)));
 }
 
-int usage() {
+int usage()
+{
     std::fprintf(stderr, "usage: gen_assets OUTDIR [--preview PREVIEWDIR | --icons ICONDIR]\n");
     return 2;
 }
 
 // Saves each BMP again as a PNG scaled up so that small icons are easy to examine.
-bool writePreviews(const QStringList& pictures, const QString& previewDir) {
+bool writePreviews(const QStringList& pictures, const QString& previewDir)
+{
     if (!QDir().mkpath(previewDir)) {
         std::fprintf(stderr, "gen_assets: cannot create %s\n", qPrintable(previewDir));
         return false;
@@ -52,14 +57,16 @@ bool writePreviews(const QStringList& pictures, const QString& previewDir) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Drawing text needs a QGuiApplication; no display is required.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
-    if (args.size() != 2 && !(args.size() == 4 && (args[2] == "--preview" || args[2] == "--icons"))) return usage();
+    if (args.size() != 2 && !(args.size() == 4 && (args[2] == "--preview" || args[2] == "--icons")))
+        return usage();
 
     const QString outDir = args[1];
     const QString picDir = outDir + "/PICTURES";
@@ -74,11 +81,14 @@ int main(int argc, char** argv) {
     QStringList pictures, sounds;
     bool ok = gen::writePictures(picDir, pictures);
     ok = gen::writeSounds(sndDir, sounds) && ok;
-    if (ok && args.size() == 4 && args[2] == "--preview") ok = writePreviews(pictures, args[3]);
+    if (ok && args.size() == 4 && args[2] == "--preview")
+        ok = writePreviews(pictures, args[3]);
     QStringList icons;
-    if (ok && args.size() == 4 && args[2] == "--icons") ok = gen::writeIcons(args[3], icons);
+    if (ok && args.size() == 4 && args[2] == "--icons")
+        ok = gen::writeIcons(args[3], icons);
 
-    std::printf("gen_assets: wrote %lld pictures and %lld sounds to %s\n", static_cast<long long>(pictures.size()),
-                static_cast<long long>(sounds.size()), qPrintable(QDir::toNativeSeparators(outDir)));
+    std::printf("gen_assets: wrote %lld pictures and %lld sounds to %s\n",
+                static_cast<long long>(pictures.size()), static_cast<long long>(sounds.size()),
+                qPrintable(QDir::toNativeSeparators(outDir)));
     return ok ? 0 : 1;
 }
