@@ -22,6 +22,8 @@ bool SoundPlayer::Load() {
     auto make = reinterpret_cast<SoundFactory>(LoadPluginFactory("quarvesk_sound", kSoundFactory, why));
     if (make) backend_.reset(make());
     if (!backend_ && problem) problem(("Sound is off: " + why).toStdString());
+    if (backend_ && !pending_.isEmpty()) backend_->Play(pending_);
+    pending_.clear();
     return backend_ != nullptr;
 }
 
@@ -31,8 +33,11 @@ int SoundPlayer::CountOutputDevices() {
 
 void SoundPlayer::Play(const QString& path) {
     if (!QFileInfo::exists(path)) return;  // a missing sound is simply not heard
-    if (!Load()) return;
-    backend_->Play(path);
+    if (!tried_) {
+        pending_ = path;  // the start-up's sound waits for the back end
+        return;
+    }
+    if (backend_) backend_->Play(path);
 }
 
 }  // namespace qv::ui

@@ -18,9 +18,10 @@ class SoundPlayer : public QObject {
 public:
     explicit SoundPlayer(QObject* parent = nullptr);
     ~SoundPlayer() override;
+    // Before the back end is loaded the latest sound waits and plays with the load.
     void Play(const QString& path);
-    // Loads the back end now (once); returns whether sound is available. `problem`
-    // hears the one line that says why not.
+    // Loads the back end now (once) and plays the sound that waited; returns
+    // whether sound is available. `problem` hears the one line that says why not.
     bool Load();
     // Whether the plugin file is there at all: a game without it plays no sound.
     static bool PluginPresent();
@@ -31,6 +32,7 @@ public:
 private:
     std::unique_ptr<SoundBackend> backend_;
     bool tried_ = false;
+    QString pending_;
 };
 
 }  // namespace qv::ui

@@ -40,6 +40,9 @@ private slots:
         std::vector<std::string> problems;
         sound.problem = [&](const std::string& line) { problems.push_back(line); };
         sound.Play(QCoreApplication::applicationDirPath() + "/SOUNDS/PHASER.WAV");
+        QVERIFY(problems.empty());  // a sound before the load only waits for it
+        QVERIFY(!sound.Load());
+        QVERIFY(!sound.Load());
         sound.Play(QCoreApplication::applicationDirPath() + "/SOUNDS/PHASER.WAV");
         QCOMPARE(problems.size(), size_t(1));  // said once, not at every sound
         QCOMPARE(QString::fromStdString(problems[0]), QString("Sound is off: libquarvesk_sound.so not found"));
