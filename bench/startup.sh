@@ -18,15 +18,23 @@ if [ -z "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
 fi
 export QUARVESK_HOME=$(mktemp -d)
 
-now() { date +%s%N; }
-run_ms() { local t0 t1; t0=$(now); "$@" >/dev/null 2>&1; t1=$(now); echo $(( (t1 - t0) / 1000 )); }
+# One run: its wall time in microseconds and its peak memory (resident, KiB).
+run_one() {
+  python3 - "$@" <<'PY'
+import os, subprocess, sys, time
+t0 = time.perf_counter()
+p = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+_, _, usage = os.wait4(p.pid, 0)
+print(int((time.perf_counter() - t0) * 1e6), usage.ru_maxrss)
+PY
+}
 
 "$game" --quit-after-start /NOPIC >/dev/null 2>&1  # warm the file cache
 "$bare" >/dev/null 2>&1
-gt=(); bt=()
+gt=(); bt=(); gm=(); bm=()
 for i in $(seq "$runs"); do
-  gt+=("$(run_ms "$game" --quit-after-start)")
-  bt+=("$(run_ms "$bare")")
+  read -r t m < <(run_one "$game" --quit-after-start); gt+=("$t"); gm+=("$m")
+  read -r t m < <(run_one "$bare"); bt+=("$t"); bm+=("$m")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 least() { printf '%s\n' "$@" | sort -n | head -n 1; }
@@ -34,7 +42,10 @@ gmed=$(median "${gt[@]}"); bmed=$(median "${bt[@]}")
 gmin=$(least "${gt[@]}"); bmin=$(least "${bt[@]}")
 echo "start-up, $runs alternate runs: game median ${gmed} us (best ${gmin}), bare Qt window median ${bmed} us (best ${bmin})"
 awk -v g="$gmed" -v b="$bmed" -v gm="$gmin" -v bm="$bmin" \
-  'BEGIN { printf "ratio game / bare: %.2f of the medians, %.2f of the best runs (target: at most 1.50)\n", g / b, gm / bm }'
+  'BEGIN { printf "ratio game / bare: %.2f of the medians, %.2f of the best runs (target: at most 1.10)\n", g / b, gm / bm }'
+gmem=$(median "${gm[@]}"); bmem=$(median "${bm[@]}")
+awk -v g="$gmem" -v b="$bmem" \
+  'BEGIN { printf "peak memory (median): game %.1f MiB, bare Qt window %.1f MiB, %.1f MiB above (target: at most 6)\n", g / 1024, b / 1024, (g - b) / 1024 }'
 
 # Idle CPU: start the game, let it settle, then count its CPU ticks over 5 seconds.
 "$game" /NOPIC >/dev/null 2>&1 &

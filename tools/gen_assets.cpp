@@ -25,7 +25,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int usage()
 {
-    std::fprintf(stderr, "usage: gen_assets OUTDIR [--preview PREVIEWDIR]\n");
+    std::fprintf(stderr, "usage: gen_assets OUTDIR [--preview PREVIEWDIR | --icons ICONDIR]\n");
     return 2;
 }
 
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
-    if (args.size() != 2 && !(args.size() == 4 && args[2] == "--preview"))
+    if (args.size() != 2 && !(args.size() == 4 && (args[2] == "--preview" || args[2] == "--icons")))
         return usage();
 
     const QString outDir = args[1];
@@ -81,8 +81,11 @@ int main(int argc, char** argv)
     QStringList pictures, sounds;
     bool ok = gen::writePictures(picDir, pictures);
     ok = gen::writeSounds(sndDir, sounds) && ok;
-    if (ok && args.size() == 4)
+    if (ok && args.size() == 4 && args[2] == "--preview")
         ok = writePreviews(pictures, args[3]);
+    QStringList icons;
+    if (ok && args.size() == 4 && args[2] == "--icons")
+        ok = gen::writeIcons(args[3], icons);
 
     std::printf("gen_assets: wrote %lld pictures and %lld sounds to %s\n",
                 static_cast<long long>(pictures.size()), static_cast<long long>(sounds.size()),

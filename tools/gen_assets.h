@@ -33,6 +33,10 @@ private:
 // Returns false (after printing the reason) if any file could not be written.
 bool writePictures(const QString& dir, QStringList& written);
 
+// Writes the desktop icons, DIR/hicolor/NxN/apps/org.quarvesk.Quarvesk.png at the
+// usual sizes.
+bool writeIcons(const QString& dir, QStringList& written);
+
 // Writes DIR/<NAME>.WAV for every sound (16-bit PCM mono 22050 Hz).
 bool writeSounds(const QString& dir, QStringList& written);
 

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
+#include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -1271,6 +1272,46 @@ bool writePictures(const QString& dir, QStringList& written)
         const QString path = dir + "/" + QString::fromLatin1(pic.name) + ".BMP";
         const QImage img = pic.draw().convertToFormat(QImage::Format_RGB888);
         if (img.save(path, "BMP")) {
+            written << path;
+        } else {
+            std::fprintf(stderr, "gen_assets: cannot write %s\n", qPrintable(path));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// The desktop's icon of the game: the window icon's picture, drawn anew at each
+// size on a rounded tile (not scaled from the 32-pixel picture).
+QImage appIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+    p.setClipPath(tile);
+    QLinearGradient g(0, 0, 0, 32);
+    g.setColorAt(0, QColor(10, 24, 80));
+    g.setColorAt(1, QColor(4, 8, 36));
+    p.fillRect(QRectF(0, 0, 32, 32), g);
+    p.translate(16, 16);
+    p.rotate(-35);
+    p.scale(0.72, 0.72);
+    p.translate(-16, -16);
+    playerShip(p);
+    return img;
+}
+
+bool writeIcons(const QString& dir, QStringList& written)
+{
+    bool ok = true;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QString("%1/hicolor/%2x%2/apps").arg(dir).arg(size);
+        const QString path = folder + "/org.quarvesk.Quarvesk.png";
+        if (QDir().mkpath(folder) && appIcon(size).save(path, "PNG")) {
             written << path;
         } else {
             std::fprintf(stderr, "gen_assets: cannot write %s\n", qPrintable(path));

@@ -1,5 +1,6 @@
 // Console commands of a mission's end: the menu's "&End Mission", closing the final
-// report (the questions that follow it come next), and the running score.
+// report (the questions that follow it come next), the running score and the
+// captain's service record.
 #include <memory>
 #include <ostream>
 
@@ -8,6 +9,7 @@
 #include "mission/AfterReport.h"
 #include "mission/MenuRules.h"
 #include "mission/Rating.h"
+#include "mission/ServiceRecord.h"
 #include "turn/ReportTimer.h"
 
 namespace qv {
@@ -34,6 +36,16 @@ void AddEndCommands(Console& c, Game& g) {
               c.Out() << "Bonus points:";
               if (g.st.MissionType != kPractice) c.Out() << " " << BonusPoints(g.st);
               c.Out() << "\n";
+          });
+    c.Add("record", "record               the captain's service record: every finished mission, newest first",
+          [&c](const std::vector<std::string>& a) {
+              if (!a.empty()) return c.Error("usage: record");
+              const auto entries = ReadServiceRecord(ServiceRecordFile());
+              if (entries.empty()) {
+                  c.Out() << "[no missions on record]\n";
+                  return;
+              }
+              for (const std::string& line : ServiceRecordLines(entries)) c.Out() << line << "\n";
           });
     // The report window's menu timer has no window to wait for here: the console
     // says once that the report is open and waits for `close`.

@@ -8,6 +8,7 @@
 #include "core/Windows.h"
 #include "mission/HighScore.h"
 #include "mission/Rating.h"
+#include "mission/ServiceRecord.h"
 
 namespace qv {
 namespace {
@@ -219,6 +220,7 @@ void FinalReport(Game& g) {
     LogStarbases(g, r);
     LogShip(g, r);
     LogAssimilator(g, r, points.Completed);
+    RecordFinishedMission(g, points.Completed);
 
     g.ui.ShowWindow(frmFinalReport, false);
     for (int id = 2; id <= 29; ++id) {

@@ -11,6 +11,7 @@
 #include "mission/DebugMode.h"
 #include "mission/MenuRules.h"
 #include "savegame/SaveMenu.h"
+#include "ui/FrmServiceRecord.h"
 #include "ui/MissionControls.h"
 #include "ui/Twips.h"
 
@@ -124,6 +125,10 @@ void FrmMenu::BuildMenus(QMenuBar* bar) {
     mnuSave = save->menuAction();
     mnuEndMission = game->addAction("&End Mission", this, [this] { EndMissionPressed(g_); });
     game->addSeparator();
+    game->addAction("Service &Record", this, [this] {
+        FrmServiceRecord record(this);
+        record.exec();
+    });
     mnuExit = game->addAction("E&xit", this, &FrmMenu::Exit);
     QMenu* help = bar->addMenu("&Help");
     help->addAction("&Windows Controls");

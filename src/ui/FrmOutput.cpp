@@ -6,8 +6,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "core/Messages.h"
 #include "core/PrintLayout.h"
 #include "core/Windows.h"
+#include "ui/Printing.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -137,34 +136,19 @@ bool FrmOutput::eventFilter(QObject* o, QEvent* e) {
 // Prints the log in character cells: the page's height in lines and width in
 // characters of the printer's font decide the layout.
 void FrmOutput::PrintLog() {
-    QPrinter printer;
-    QFont font("Courier New", 10);
+    PrintBackend* printer = Printer(g_);
+    if (!printer) return;
     int pageLines = 60, pageWidth = 80;
-    {
-        QFontMetrics fm(font, &printer);
-        QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        if (fm.height() > 0) pageLines = page.height() / fm.height();
-        if (fm.horizontalAdvance('M') > 0) pageWidth = page.width() / fm.horizontalAdvance('M');
-    }
+    printer->PageCells(pageLines, pageWidth);
     const auto& lines = g_.log.Lines();
     if (MessageQuery(g_, kMsgAlways, PrintQuestion(lines.size(), pageLines), kButtonsYesNo) == kNo) return;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!printer->Choose(this)) return;
     const QDateTime now = QDateTime::currentDateTime();
-    auto pages = LayoutPrint(lines, pageLines, pageWidth, now.date().toString("d/M/yyyy").toStdString(),
-                             now.time().toString("HH:mm:ss").toStdString(), g_.st.GameTitle);
-    QPainter p(&printer);
-    p.setFont(font);
-    const int lh = QFontMetrics(font, &printer).height();
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) printer.newPage();
-        int y = lh;
-        for (const auto& l : pages[i].lines) {
-            p.drawText(0, y, QString::fromStdString(l));
-            y += lh;
-        }
-    }
-    p.end();
+    const auto pages = LayoutPrint(lines, pageLines, pageWidth, now.date().toString("d/M/yyyy").toStdString(),
+                                   now.time().toString("HH:mm:ss").toStdString(), g_.st.GameTitle);
+    std::vector<std::vector<std::string>> text;
+    for (const auto& page : pages) text.push_back(page.lines);
+    printer->Print(text);
 }
 
 }  // namespace qv::ui

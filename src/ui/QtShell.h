@@ -61,6 +61,9 @@ public:
     std::string DesktopFolder() const override;
     bool OpenTextFile(const std::string& path) override;
 
+    // The sound player, which main loads once the panel is first idle.
+    SoundPlayer& Sound() { return *sound_; }
+
     // How long one repaint of the scan view holds the picture.
     static constexpr int kScanRepaintMs = 10;
 

@@ -8,6 +8,7 @@
 
 #include "core/CommandLine.h"
 #include "core/Game.h"
+#include "core/Messages.h"
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
 #include "persist/Names.h"
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     game.ProgramFolder = qv::ProgramFolder(argv[0]);
     qv::StartupInputs in;
     in.options = qv::ParseCommandLine(qv::JoinCommandLine(args.rest));
-    in.waveDevices = qv::ui::SoundPlayer::CountOutputDevices();
+    // The sound plugin loads once the panel is idle; until then its presence stands
+    // for a device, and the real count follows the load.
+    in.waveDevices = qv::ui::SoundPlayer::PluginPresent() ? 1 : 0;
     in.seed = args.seed;
     qv::StartupRules(game, in);
     qv::InstallSavedGames(game);
@@ -79,6 +82,17 @@ int main(int argc, char** argv) {
             });
         });
     }
+    // Sound comes in once the panel is first idle, so the first sound is not late
+    // (a measured start-up ends before that).
+    QObject::connect(windows.commands, &qv::ui::FrmCommands::StartupDone, [&] {
+        if (args.quitAfterStart) return;
+        QTimer::singleShot(0, [&] {
+            qv::ui::SoundPlayer& sound = shell.Sound();
+            sound.problem = [&](const std::string& line) { qv::PrintOutput(game, line); };
+            const bool loaded = in.waveDevices > 0 && sound.Load();
+            game.st.WaveDevices = static_cast<int16_t>(loaded ? sound.CountOutputDevices() : 0);
+        });
+    });
     windows.commands->Startup(in.options, args.quitAfterStart);
     const int rc = QApplication::exec();
     shell.DestroyWindows();  // while the game they show still exists
