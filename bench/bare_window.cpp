@@ -1,16 +1,16 @@
-// The yardstick for start-up time: a bare Qt Widgets program that shows one window
-// and ends as soon as it is idle.
+// The yardstick for start-up time: a bare Qt Widgets program that shows one button
+// (so it, too, starts the fonts) and ends as soon as it is idle.
 #include <QApplication>
 #include <QTimer>
-#include <QWidget>
+#include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget w;
+    QPushButton w("Bare");
     w.setWindowTitle("Bare");
-    w.resize(200, 100);
+    w.adjustSize();  // sized to its caption, as every real window is
     w.show();
     QTimer::singleShot(0, [] {
         std::fflush(nullptr);
