@@ -6,8 +6,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/Windows.h"
+#include "computer/TargetCalculator.h"
 #include "core/Panel.h"
+#include "core/Windows.h"
 #include "tactical/Movement.h"
 #include "tactical/NavigationModel.h"
 #include "ui/Twips.h"
@@ -186,8 +187,10 @@ void FrmNAV::reject() {
     QDialog::reject();
 }
 
-// The target calculator takes over the move from here; until it is fitted the
-// window simply closes.
-void FrmNAV::AutoTarget() { hide(); }
+// The target calculator takes over the move from here.
+void FrmNAV::AutoTarget() {
+    hide();
+    OpenCalculator(g_);
+}
 
 }  // namespace qv::ui

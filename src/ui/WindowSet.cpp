@@ -10,6 +10,7 @@
 #include "ui/FrmBackground.h"
 #include "ui/FrmBars.h"
 #include "ui/FrmBaseReport.h"
+#include "ui/FrmCOM.h"
 #include "ui/FrmCommands.h"
 #include "ui/FrmDAM.h"
 #include "ui/FrmDamageReport.h"
@@ -18,20 +19,23 @@
 #include "ui/FrmGalaxy.h"
 #include "ui/FrmGeneralReport.h"
 #include "ui/FrmInfo.h"
+#include "ui/FrmLibOptions.h"
 #include "ui/FrmMenu.h"
 #include "ui/FrmNAV.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmPHA.h"
+#include "ui/FrmQuadSelect.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmSHE.h"
-#include "ui/FrmShowMessage.h"
 #include "ui/FrmSRS.h"
 #include "ui/FrmSRSInfo.h"
-#include "ui/FrmTOR.h"
 #include "ui/FrmSSControl.h"
+#include "ui/FrmShowMessage.h"
 #include "ui/FrmSolarSystem.h"
 #include "ui/FrmStars.h"
 #include "ui/FrmStatus.h"
+#include "ui/FrmTOR.h"
+#include "ui/FrmTargetCalculator.h"
 #include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
@@ -47,10 +51,8 @@ bool IsCommandWindow(int id) {
     switch (id) {
         case frmPRO:
         case frmDES:
-        case frmOptions:
-            return true;
-        default:
-            return false;
+        case frmOptions: return true;
+        default: return false;
     }
 }
 
@@ -180,6 +182,10 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmBaseReport, new FrmBaseReport(g));
     set.stars = new FrmStars(g);
     shell.Adopt(set.stars);
+    shell.SetWindow(frmCOM, new FrmCOM(g));
+    shell.SetWindow(frmLibOptions, new FrmLibOptions(g));
+    shell.SetWindow(frmTargetCalculator, new FrmTargetCalculator(g, set.stars));
+    shell.SetWindow(frmQuadSelect, new FrmQuadSelect(g));
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
     shell.SetWindow(frmFinalReport, new FrmFinalReport(g, output));
