@@ -150,14 +150,15 @@ void OpenCalculator(Game& g) {
     }
     if (g.ui.IsVisible(frmGalaxy)) g.ui.BringToFront(frmGalaxy);
     ResetCalculator(g);
-    g.ui.ShowWindow(frmTargetCalculator, false);
     CalculatorActivate(g);
+    g.ui.ShowWindow(frmTargetCalculator, false);
 }
 
 void CalculatorActivate(Game& g) {
     g.st.SelectingSectors = -1;
     g.st.SelectingQuadrant = -1;
     g.views.calculator.TimersOn = true;
+    Repaint(g);
 }
 
 void CalculatorCheckSRS(Game& g) {

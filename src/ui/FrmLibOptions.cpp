@@ -81,7 +81,7 @@ void FrmLibOptions::AddChoices(QWidget* frame, const std::string& key, const std
     for (size_t i = 0; i < captions.size(); ++i) {
         auto* o = new QRadioButton(captions[i], frame);
         o->setObjectName(QString::fromStdString("opt" + key + Trim(static_cast<int>(i) + 1)));
-        o->setGeometry(TwRect(150, top + static_cast<int>(i) * 330, 4000, 300));
+        o->setGeometry(TwRect(150, top + static_cast<int>(i) * 330, 3800, 300));
         const std::string value = Trim(static_cast<int>(i) + 1);
         connect(o, &QRadioButton::clicked, this, [this, key, value] { Set(key, value); });
         list.push_back(o);
@@ -114,9 +114,9 @@ QWidget* FrmLibOptions::ShieldsPage() {
 
 QWidget* FrmLibOptions::TorpedoesPage() {
     auto* page = new QWidget;
-    AddChoices(Frame("Photons per Zoraki", page, TwRect(90, 60, 1900, 1400)), "TorZorakis", {"One", "Two", "Maximum"},
+    AddChoices(Frame("Photons per Zoraki", page, TwRect(90, 60, 1500, 1400)), "TorZorakis", {"One", "Two", "Maximum"},
                300);
-    auto* base = Frame("", page, TwRect(2050, 60, 3600, 1900));
+    auto* base = Frame("", page, TwRect(1650, 60, 4000, 1900));
     AddBox(base, "TorZorakiStarbase", "Fire at Zoraki Starbase", TwRect(90, 60, 3300, 300));
     AddChoices(base, "TorZSBAmount",
                {"All torpedos available", "Priority targeting (Fire only at base)", "Same as warbirds"}, 420);

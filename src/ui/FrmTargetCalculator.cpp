@@ -49,24 +49,24 @@ FrmTargetCalculator::FrmTargetCalculator(Game& g, FrmStars* stars, QWidget* pare
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g), stars_(stars) {
     setObjectName("frmTargetCalculator");
     setWindowTitle(WindowCaption(frmTargetCalculator));
-    setFixedSize(TwSize(5400, 3900));
+    setFixedSize(TwSize(6300, 3900));
 
     auto* fraBase = new QGroupBox("Starbase", this);
-    fraBase->setGeometry(TwRect(90, 60, 1500, 2150));
+    fraBase->setGeometry(TwRect(90, 60, 1300, 2150));
     const char* baseCaptions[4] = {"Z", "1", "2", "3"};
     for (int i : {1, 2, 3, 0}) {
         const int row = i == 0 ? 3 : i - 1;
         optBase[i] =
-            Circle(baseCaptions[i], QString("optBase%1").arg(i), fraBase, TwRect(300, 300 + row * 360, 900, 300));
+            Circle(baseCaptions[i], QString("optBase%1").arg(i), fraBase, TwRect(250, 300 + row * 360, 800, 300));
         connect(optBase[i], &QRadioButton::clicked, this,
                 [this, i](bool on) { Do([=](Game& gm) { ChooseBase(gm, i, on); }); });
     }
-    cmdNearestBase = Button("Closest", "cmdNearestBase", fraBase, TwRect(150, 1700, 1200, 345));
+    cmdNearestBase = Button("Closest", "cmdNearestBase", fraBase, TwRect(100, 1700, 1100, 345));
     connect(cmdNearestBase, &QPushButton::clicked, this, [this] { Do(ClosestBase); });
 
     auto* fraLRS = new QGroupBox("Long Range Scan", this);
-    fraLRS->setGeometry(TwRect(1680, 60, 2000, 2150));
-    const int cellX[3] = {150, 800, 1450}, cellY[3] = {330, 780, 1230};
+    fraLRS->setGeometry(TwRect(1480, 60, 2300, 2150));
+    const int cellX[3] = {300, 950, 1600}, cellY[3] = {330, 780, 1230};
     const int place[8][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}, {2, 2}};
     for (int i = 0; i < 8; ++i) {
         optLRS[i] = Circle("", QString("optLRS%1").arg(i), fraLRS,
@@ -77,10 +77,10 @@ FrmTargetCalculator::FrmTargetCalculator(Game& g, FrmStars* stars, QWidget* pare
     lblQuadrant = new QLabel(fraLRS);
     lblQuadrant->setObjectName("lblQuadrant");
     lblQuadrant->setAlignment(Qt::AlignCenter);
-    lblQuadrant->setGeometry(TwRect(650, 780, 700, 300));
-    cmdZorakis = Button("Zorakis", "cmdZorakis", fraLRS, TwRect(90, 1700, 600, 345));
-    cmdStars = Button("Stars", "cmdStars", fraLRS, TwRect(700, 1700, 600, 345));
-    cmdSafety = Button("Safety", "cmdSafety", fraLRS, TwRect(1310, 1700, 600, 345));
+    lblQuadrant->setGeometry(TwRect(800, 780, 700, 300));
+    cmdZorakis = Button("Zorakis", "cmdZorakis", fraLRS, TwRect(60, 1700, 760, 345));
+    cmdStars = Button("Stars", "cmdStars", fraLRS, TwRect(830, 1700, 640, 345));
+    cmdSafety = Button("Safety", "cmdSafety", fraLRS, TwRect(1480, 1700, 760, 345));
     connect(cmdZorakis, &QPushButton::clicked, this,
             [this] { Do([](Game& gm) { PickNeighbour(gm, NeighbourRule::MostEnemies); }); });
     connect(cmdStars, &QPushButton::clicked, this,
@@ -89,10 +89,10 @@ FrmTargetCalculator::FrmTargetCalculator(Game& g, FrmStars* stars, QWidget* pare
             [this] { Do([](Game& gm) { PickNeighbour(gm, NeighbourRule::Safest); }); });
 
     auto* fraMisc = new QGroupBox("Misc.", this);
-    fraMisc->setGeometry(TwRect(3770, 60, 1540, 2150));
-    optPrev = Circle("Previous Quadrant", "optPrev", fraMisc, TwRect(90, 400, 1400, 300));
+    fraMisc->setGeometry(TwRect(3870, 60, 2340, 2150));
+    optPrev = Circle("Previous Quadrant", "optPrev", fraMisc, TwRect(90, 400, 2200, 300));
     connect(optPrev, &QRadioButton::clicked, this, [this](bool on) { Do([=](Game& gm) { ChoosePrevious(gm, on); }); });
-    cmdStarCharts = Button("Star List", "cmdStarCharts", fraMisc, TwRect(150, 1700, 1240, 345));
+    cmdStarCharts = Button("Star List", "cmdStarCharts", fraMisc, TwRect(400, 1700, 1540, 345));
     connect(cmdStarCharts, &QPushButton::clicked, this, [this] {
         if (stars_) stars_->Open();
     });
@@ -106,9 +106,9 @@ FrmTargetCalculator::FrmTargetCalculator(Game& g, FrmStars* stars, QWidget* pare
     cmdClosestSector = Button("Closest", "cmdClosestSector", this, TwRect(3400, 2430, 1100, 345));
     connect(cmdClosestSector, &QPushButton::clicked, this, [this] { Do(ClosestSector); });
 
-    cmdAccept = Button("&Accept", "cmdAccept", this, TwRect(300, 3150, 1400, 450));
-    cmdCancel = Button("&Cancel", "cmdCancel", this, TwRect(2000, 3150, 1400, 450));
-    cmdHelp = Button("Help", "cmdHelp", this, TwRect(3700, 3150, 1400, 450));
+    cmdAccept = Button("&Accept", "cmdAccept", this, TwRect(500, 3150, 1500, 450));
+    cmdCancel = Button("&Cancel", "cmdCancel", this, TwRect(2400, 3150, 1500, 450));
+    cmdHelp = Button("Help", "cmdHelp", this, TwRect(4300, 3150, 1500, 450));
     connect(cmdAccept, &QPushButton::clicked, this, [this] { Do(CalculatorAccept); });
     connect(cmdCancel, &QPushButton::clicked, this, &FrmTargetCalculator::reject);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { Do(CalculatorHelp); });
