@@ -1,8 +1,6 @@
 #include "ui/FrmCOM.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include "computer/ComputerPanel.h"
 #include "core/Windows.h"
@@ -90,14 +88,6 @@ void FrmCOM::Refresh() {
     chkSHE->setEnabled(g_.opt.ComputerSHEEnabled);
     chkSHE->setChecked(g_.opt.ComputerSHE);
     chkLRS->setChecked(g_.opt.ComputerLRS);
-}
-
-void FrmCOM::PlaceBeside(const QWidget* commands) {
-    QScreen* s = QGuiApplication::primaryScreen();
-    const bool wide = s && s->geometry().width() > 801;
-    const QRect c = commands->frameGeometry();
-    const int left = wide ? c.right() + 1 + 20 : c.right() + 1 - frameGeometry().width() / 2;
-    move(left, c.top() + (c.height() - frameGeometry().height()) / 2);
 }
 
 bool FrmCOM::eventFilter(QObject* o, QEvent* e) {

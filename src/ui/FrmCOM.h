@@ -20,8 +20,6 @@ class FrmCOM : public QDialog, public Refreshable {
 public:
     explicit FrmCOM(Game& g, QWidget* parent = nullptr);
     void Refresh() override;
-    // Beside the command panel, vertically centred on it.
-    void PlaceBeside(const QWidget* commands);
 
     QPushButton* cmdTarget;
     QPushButton* cmdTorpedoes;
@@ -33,6 +31,10 @@ public:
     QCheckBox* chkSHE;
     QCheckBox* chkLRS;
     QPushButton* cmdHidden;  // takes the focus after every command
+
+public slots:
+    // The panel stays up on Escape; only the COM command closes it.
+    void reject() override {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

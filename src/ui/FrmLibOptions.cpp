@@ -1,5 +1,6 @@
 #include "ui/FrmLibOptions.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -62,10 +63,7 @@ FrmLibOptions::FrmLibOptions(Game& g, QWidget* parent)
         LibOptionsOk(g_);
         Refresh();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        LibOptionsCancel(g_);
-        Refresh();
-    });
+    connect(cmdCancel, &QPushButton::clicked, this, &FrmLibOptions::reject);
     connect(cmdApply, &QPushButton::clicked, this, [this] { LibOptionsApply(g_); });
     Refresh();
 }
@@ -170,6 +168,16 @@ void FrmLibOptions::Refresh() {
     lblShReserve->setText(QString::number(s.SheEnergyReserve));
     lblPhaEnergy->setText(QString::number(s.PhaZSBEnergyFire));
     lblWarning->setVisible(EqualsNoCase(s.ConfigName, "General"));
+}
+
+void FrmLibOptions::reject() {
+    LibOptionsCancel(g_);
+    Refresh();
+}
+
+void FrmLibOptions::closeEvent(QCloseEvent* e) {
+    hide();
+    e->accept();
 }
 
 void FrmLibOptions::showEvent(QShowEvent* e) {

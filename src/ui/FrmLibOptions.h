@@ -40,8 +40,14 @@ public:
     QLabel* lblWarning;
     QPushButton *cmdOk, *cmdCancel, *cmdApply;
 
+public slots:
+    // Escape is "&Cancel".
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
+    // Closed from its frame the window only hides, keeping the options as they are.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Set(const std::string& key, const std::string& value);
