@@ -93,6 +93,8 @@ FrmTargetCalculator::FrmTargetCalculator(Game& g, FrmStars* stars, QWidget* pare
     optPrev = Circle("Previous Quadrant", "optPrev", fraMisc, TwRect(90, 400, 2200, 300));
     connect(optPrev, &QRadioButton::clicked, this, [this](bool on) { Do([=](Game& gm) { ChoosePrevious(gm, on); }); });
     cmdStarCharts = Button("Star List", "cmdStarCharts", fraMisc, TwRect(400, 1700, 1540, 345));
+    // The star list is the calculator's to open, and holds the game until it closes.
+    if (stars_) stars_->setWindowModality(Qt::ApplicationModal);
     connect(cmdStarCharts, &QPushButton::clicked, this, [this] {
         if (stars_) stars_->Open();
     });

@@ -107,5 +107,28 @@ TEST_F(LibraryOptionsTest, ThePanelSwitchesThePhaserRule) {
     EXPECT_STREQ(PhaserRuleLetter(g.opt), "K");
 }
 
+TEST_F(LibraryOptionsTest, TheGalacticRecordButtonShowsOrHidesTheRecord) {
+    shell.HideWindow(frmGalaxy);
+    ComGalacticRecord(g);
+    EXPECT_TRUE(shell.IsVisible(frmGalaxy));
+    ComGalacticRecord(g);
+    EXPECT_FALSE(shell.IsVisible(frmGalaxy));
+}
+
+TEST_F(LibraryOptionsTest, ADamagedComputerRefusesItsButtons) {
+    AddStarbase(1, 7, 7);
+    g.st.SystemDamage[kLibraryComputer] = 1;
+    ComDock(g);
+    ComTargetCalculator(g);
+    ComLibraryOptions(g);
+    EXPECT_TRUE(SoundPlayed("NOTRESP.WAV"));
+    EXPECT_FALSE(g.st.Docked);
+    EXPECT_FALSE(shell.IsVisible(frmTargetCalculator));
+    EXPECT_FALSE(shell.IsVisible(frmLibOptions));
+    g.st.SystemDamage[kLibraryComputer] = 0;
+    ComDock(g);
+    EXPECT_TRUE(g.st.Docked);
+}
+
 }  // namespace
 }  // namespace qv::test
