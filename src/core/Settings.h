@@ -8,7 +8,10 @@
 
 namespace qv {
 
-// The library options' choices, numbered as the settings file stores them.
+// The library options' choices, numbered as the settings file stores them. The
+// fields from SheLevel down, with ComputerSHERemembered ("ComAutoSHE") and ComputerLRS
+// ("ComAutoLRS"), are the library options; core/LibraryOptions.h reads and writes
+// them by their keys in the settings file.
 enum class ShieldLevelOption : int { Maximum = 1, Minimum = 2, EnergySaver = 3 };
 enum class ShieldFrequency : int { Constantly = 1, OnEntrance = 2, NoAutomatic = 3 };
 enum class TorpedoesPerEnemy : int { One = 1, Two = 2, Maximum = 3 };

@@ -81,6 +81,12 @@ bool StarListAccept(Game& g, const std::string& entry) {
         Trim(static_cast<long long>(place->sectorRow)) + "," + Trim(static_cast<long long>(place->sectorCol));
     m.Entries.clear();
     m.Open = false;
+    // The target calculator's labels take the system's place; no option circle
+    // stands for it.
+    CalculatorModel& calc = g.views.calculator;
+    calc.Quadrant = m.ChosenQuadrant;
+    calc.Sector = m.ChosenSector;
+    calc = {calc.Quadrant, calc.Sector, calc.ShipQuadrant, {}, {}, false, calc.TimersOn};
     g.ui.RepaintWindow(frmTargetCalculator);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "computer/TargetCalculator.h"
 #include "core/Panel.h"
 #include "core/Windows.h"
 #include "tactical/Movement.h"
@@ -186,10 +187,10 @@ void FrmNAV::reject() {
     QDialog::reject();
 }
 
-// The target calculator takes over the move from here; until it is fitted the
-// window simply closes.
+// The target calculator takes over the move from here.
 void FrmNAV::AutoTarget() {
     hide();
+    OpenCalculator(g_);
 }
 
 }  // namespace qv::ui

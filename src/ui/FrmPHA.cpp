@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "computer/AutoTargeting.h"
 #include "core/Windows.h"
 #include "tactical/PhaserTargets.h"
 #include "ui/Twips.h"
@@ -52,7 +53,7 @@ FrmPHA::FrmPHA(Game& g, QWidget* parent) : MarkingWindow(g, -2, parent) {
     connect(cmdDisable, &QPushButton::clicked, this, [this] { Do(PhaserDisable); });
     connect(cmdOther, &QPushButton::clicked, this, [this] { Do(PhaserOther); });
     // The library computer's automatic targeting is not fitted yet.
-    connect(cmdAutoTarget, &QPushButton::clicked, this, [this] { Refresh(); });
+    connect(cmdAutoTarget, &QPushButton::clicked, this, [this] { Do(AutoTargetPhasers); });
     connect(cmdAccept, &QPushButton::clicked, this, [this] { Do(PhaserAccept); });
     connect(cmdCancel, &QPushButton::clicked, this, &FrmPHA::reject);
     WatchControls();

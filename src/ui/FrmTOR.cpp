@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "computer/AutoTargeting.h"
 #include "core/Windows.h"
 #include "tactical/TorpedoTargets.h"
 #include "ui/Twips.h"
@@ -49,7 +50,7 @@ FrmTOR::FrmTOR(Game& g, QWidget* parent) : MarkingWindow(g, -3, parent) {
     connect(cmdInfo, &QPushButton::clicked, this, [this] { Do(TorpedoInfo); });
     connect(cmdSwitchClass, &QPushButton::clicked, this, [this] { Do(TorpedoSwitchClass); });
     // The library computer's automatic targeting is not fitted yet.
-    connect(cmdAutoTarget, &QPushButton::clicked, this, [this] { Refresh(); });
+    connect(cmdAutoTarget, &QPushButton::clicked, this, [this] { Do(AutoTargetTorpedoes); });
     connect(cmdAccept, &QPushButton::clicked, this, [this] { Do(TorpedoAccept); });
     connect(cmdCancel, &QPushButton::clicked, this, &FrmTOR::reject);
     WatchControls();

@@ -12,6 +12,7 @@
 #include "ui/FrmBackground.h"
 #include "ui/FrmBars.h"
 #include "ui/FrmBaseReport.h"
+#include "ui/FrmCOM.h"
 #include "ui/FrmCommands.h"
 #include "ui/FrmDAM.h"
 #include "ui/FrmDamageReport.h"
@@ -20,10 +21,12 @@
 #include "ui/FrmGalaxy.h"
 #include "ui/FrmGeneralReport.h"
 #include "ui/FrmInfo.h"
+#include "ui/FrmLibOptions.h"
 #include "ui/FrmMenu.h"
 #include "ui/FrmNAV.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmPHA.h"
+#include "ui/FrmQuadSelect.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmSHE.h"
 #include "ui/FrmSRS.h"
@@ -34,6 +37,7 @@
 #include "ui/FrmStars.h"
 #include "ui/FrmStatus.h"
 #include "ui/FrmTOR.h"
+#include "ui/FrmTargetCalculator.h"
 #include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
@@ -236,6 +240,10 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmBaseReport, new FrmBaseReport(g));
     set.stars = new FrmStars(g);
     shell.Adopt(set.stars);
+    shell.SetWindow(frmCOM, new FrmCOM(g));
+    shell.SetWindow(frmLibOptions, new FrmLibOptions(g));
+    shell.SetWindow(frmTargetCalculator, new FrmTargetCalculator(g, set.stars));
+    shell.SetWindow(frmQuadSelect, new FrmQuadSelect(g));
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
     shell.SetWindow(frmFinalReport, new FrmFinalReport(g, output));

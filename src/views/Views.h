@@ -4,6 +4,7 @@
 // These are plain records below the ground floor: they include nothing of the game.
 #pragma once
 
+#include "views/ComputerModel.h"
 #include "views/FinalReportModel.h"
 #include "views/GaugesModel.h"
 #include "views/InfoModel.h"
@@ -19,21 +20,23 @@
 namespace qv {
 
 struct Views {
-    ScanModel scan;           // frmSRS and its information window
-    RecordModel record;       // frmGalaxy
-    ShieldWindowState shields;  // frmSHE while it is open
-    StatusModel status;       // frmStatus
-    MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
-    PhaserWindow phasers;     // frmPHA
-    TorpedoWindow torpedoes;  // frmTOR
-    SolarModel solar;         // frmSolarSystem, frmSSControl and the response window
-    FinalReportModel report;  // frmFinalReport and the assimilating race's report
-    GaugesModel gauges;       // frmBars
-    InfoModel info;           // frmInfo
+    ScanModel scan;              // frmSRS and its information window
+    RecordModel record;          // frmGalaxy
+    ShieldWindowState shields;   // frmSHE while it is open
+    StatusModel status;          // frmStatus
+    MissionScreens screens;      // frmMenu, frmDifficulty and frmBackground
+    PhaserWindow phasers;        // frmPHA
+    TorpedoWindow torpedoes;     // frmTOR
+    SolarModel solar;            // frmSolarSystem, frmSSControl and the response window
+    FinalReportModel report;     // frmFinalReport and the assimilating race's report
+    GaugesModel gauges;          // frmBars
+    InfoModel info;              // frmInfo
     GeneralReportModel general;  // frmGeneralReport
-    EnemyReportModel enemy;   // frmZorakiReport
-    BaseReportModel bases;    // frmBaseReport
-    StarListModel stars;      // frmStars
+    EnemyReportModel enemy;      // frmZorakiReport
+    BaseReportModel bases;       // frmBaseReport
+    StarListModel stars;         // frmStars
+    CalculatorModel calculator;  // frmTargetCalculator
+    QuadSelectModel grid;        // frmQuadSelect
 };
 
 }  // namespace qv
