@@ -1,11 +1,14 @@
 #include "ui/FrmCOM.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 
 #include "computer/ComputerPanel.h"
 #include "core/Windows.h"
 #include "displays/SystemButtons.h"
 #include "ui/Twips.h"
+#include "ui/WindowFlags.h"
 
 namespace qv::ui {
 namespace {
@@ -26,16 +29,18 @@ FrmCOM::FrmCOM(Game& g, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
     setObjectName("frmCOM");
     setWindowTitle(WindowCaption(frmCOM));
-    setFixedSize(TwSize(kWidth, 6 * kButtonHeight + kBarHeight));
+    // A panel narrower than its caption needs is widened, its buttons with it.
+    const int wide = std::max(Tw(kWidth), TitleWidth(windowTitle(), false));
+    setFixedSize(wide, Tw(6 * kButtonHeight + kBarHeight));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, PaletteColour(7));
     setPalette(grey);
     setAutoFillBackground(true);
     int top = 0;
-    auto button = [this, &top](const char* caption, const char* name) {
+    auto button = [this, &top, wide](const char* caption, const char* name) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
-        b->setGeometry(TwRect(0, top, kWidth, kButtonHeight));
+        b->setGeometry(0, Tw(top), wide, Tw(kButtonHeight));
         b->setAutoDefault(false);
         top += kButtonHeight;
         return b;
@@ -49,7 +54,7 @@ FrmCOM::FrmCOM(Game& g, QWidget* parent)
     pnlPK->setFrameShape(QFrame::Panel);
     pnlPK->setFrameShadow(QFrame::Sunken);
     pnlPK->setFont(ScaledFont("Arial", 8, true));
-    pnlPK->setGeometry(TwRect(kWidth - 360, 60, 270, kButtonHeight - 120));
+    pnlPK->setGeometry(wide - Tw(360), Tw(60), Tw(270), Tw(kButtonHeight - 120));
     pnlPK->setCursor(Qt::PointingHandCursor);
     pnlPK->installEventFilter(this);
     cmdDock = button("Dock at Starbase", "cmdDock");
