@@ -87,10 +87,12 @@ void FillGalacticRecord(Game& g) {
             m.Sunken[r][c] = ShipQuadrantValid(st) && r == st.QuadRow && c == st.QuadCol;
         }
     Colour(m, st);
-    if (m.Blinking && m.BlinkBright)
+    // A calling starbase's code switches between light red and red, whatever the tab.
+    if (m.Blinking)
         for (int i = 1; i <= 3; ++i) {
             const int r = st.StarbaseTable[i][1], c = st.StarbaseTable[i][2];
-            if (st.StarbaseTable[i][3] > 0 && st.StarbaseDistress[i] != 0 && OnGrid(r, c)) m.CodeColour[r][c] = kRed;
+            if (st.StarbaseTable[i][3] > 0 && st.StarbaseDistress[i] != 0 && OnGrid(r, c))
+                m.CodeColour[r][c] = m.BlinkBright ? kRed : kLightRed;
         }
 }
 

@@ -372,7 +372,12 @@ TEST_F(GalacticRecordTest, BlinkRunsOnlyWhileAStarbaseCallsForHelp) {
     EXPECT_TRUE(GalaxyBlinkTick(g));
     EXPECT_EQ(g.views.record.CodeColour[4][4], 4);
     EXPECT_TRUE(GalaxyBlinkTick(g));
-    EXPECT_EQ(g.views.record.CodeColour[4][4], 10);  // the starbase tab's colour between
+    EXPECT_EQ(g.views.record.CodeColour[4][4], 12);  // light red between, not the tab's own colour
+    g.views.record.Tab = RecordTab::Off;
+    EXPECT_TRUE(GalaxyBlinkTick(g));
+    EXPECT_EQ(g.views.record.CodeColour[4][4], 4);
+    EXPECT_TRUE(GalaxyBlinkTick(g));
+    EXPECT_EQ(g.views.record.CodeColour[4][4], 12);  // on every tab
     g.st.StarbaseDistress[2] = 0;
     EXPECT_FALSE(GalaxyBlinkTick(g));
 }
