@@ -5,8 +5,8 @@
 #include "core/Text.h"
 #include "support/ShipFixture.h"
 #include "systems/StarbaseInfo.h"
-#include "tactical/Docking.h"
 #include "tactical/Movement.h"
+#include "tactical/Docking.h"
 
 namespace qv::test {
 namespace {
@@ -45,9 +45,7 @@ struct ConditionCase {
     int16_t colour;
 };
 // Named in the test list by its case name.
-void PrintTo(const ConditionCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
 
 class ConditionTest : public StarbaseEventsTest, public ::testing::WithParamInterface<ConditionCase> {};
 
@@ -139,9 +137,7 @@ struct GreenShieldsCase {
     int16_t shieldsAfter;
 };
 // Named in the test list by its case name.
-void PrintTo(const GreenShieldsCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const GreenShieldsCase& c, std::ostream* os) { *os << c.name; }
 
 class GreenShieldsTest : public StarbaseEventsTest, public ::testing::WithParamInterface<GreenShieldsCase> {};
 
@@ -250,9 +246,7 @@ struct InfoCase {
     const char* line;
 };
 // Named in the test list by its case name.
-void PrintTo(const InfoCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.name; }
 
 class InfoLineTest : public StarbaseEventsTest, public ::testing::WithParamInterface<InfoCase> {};
 
@@ -313,9 +307,7 @@ struct EnemyBaseFallCase {
     std::vector<std::string> news;  // lines 3 to 6 of the fleet command's message
 };
 // Named in the test list by its case name.
-void PrintTo(const EnemyBaseFallCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const EnemyBaseFallCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyBaseFallTest : public StarbaseEventsTest, public ::testing::WithParamInterface<EnemyBaseFallCase> {};
 
@@ -357,22 +349,22 @@ TEST_P(EnemyBaseFallTest, TheEnemyStarbaseFalls) {
 
 INSTANTIATE_TEST_SUITE_P(
     EnemyBaseFalls, EnemyBaseFallTest,
-    ::testing::Values(EnemyBaseFallCase{"EnemyHeldWithFourDocked",
-                                        false,
-                                        4,
-                                        6,
-                                        {"Zoraki Starbase has been destroyed!", "(Killing 4 Zorakis)"},
-                                        {"WE CONGRATULATE YOU, CORSAVEL, ", "ON THE DEATH OF THE ZORAKI STARBASE.",
-                                         "THIS WILL ALLOW YOU MORE TIME TO", "COMPLETE YOUR MISSION."}},
-                      EnemyBaseFallCase{"EnemyHeldEmpty",
-                                        false,
-                                        0,
-                                        10,
-                                        {"Zoraki Starbase has been destroyed!", "(Killing 0 Zorakis)"},
-                                        {"WE CONGRATULATE YOU, CORSAVEL, ", "ON THE DEATH OF THE ZORAKI STARBASE.",
-                                         "THIS WILL ALLOW YOU MORE TIME TO", "COMPLETE YOUR MISSION."}},
-                      EnemyBaseFallCase{
-                          "Captured",
+    ::testing::Values(
+        EnemyBaseFallCase{"EnemyHeldWithFourDocked",
+                          false,
+                          4,
+                          6,
+                          {"Zoraki Starbase has been destroyed!", "(Killing 4 Zorakis)"},
+                          {"WE CONGRATULATE YOU, CORSAVEL, ", "ON THE DEATH OF THE ZORAKI STARBASE.",
+                           "THIS WILL ALLOW YOU MORE TIME TO", "COMPLETE YOUR MISSION."}},
+        EnemyBaseFallCase{"EnemyHeldEmpty",
+                          false,
+                          0,
+                          10,
+                          {"Zoraki Starbase has been destroyed!", "(Killing 0 Zorakis)"},
+                          {"WE CONGRATULATE YOU, CORSAVEL, ", "ON THE DEATH OF THE ZORAKI STARBASE.",
+                           "THIS WILL ALLOW YOU MORE TIME TO", "COMPLETE YOUR MISSION."}},
+        EnemyBaseFallCase{"Captured",
                           true,
                           0,
                           10,
@@ -433,8 +425,8 @@ TEST_F(EnemyBaseCheckTest, ClearOfDefendersItIsCaptured) {
     EXPECT_TRUE(SoundPlayed("CAPZSB.WAV"));
     const auto shown = Messages();
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0],
-              "The Zoraki Starbase has been captured." + kNewLine + "Extra crew members have transported to the base.");
+    EXPECT_EQ(shown[0], "The Zoraki Starbase has been captured." + kNewLine +
+                            "Extra crew members have transported to the base.");
     EXPECT_EQ(shown[1], "The Zorakis docked at the starbase committed" + kNewLine + "suicide to avoid being captured.");
     EXPECT_EQ(shown[2], channel + kNewLine + "WE RECOGNIZE YOUR VICTORY, CORSAVEL" + kNewLine +
                             "THE CAPTURING OF THE ZORAKI STARBASE WILL" + kNewLine +
@@ -468,9 +460,7 @@ struct RecaptureCase {
     bool recaptured;
 };
 // Named in the test list by its case name.
-void PrintTo(const RecaptureCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const RecaptureCase& c, std::ostream* os) { *os << c.name; }
 
 class RecaptureTest : public EnemyBaseCheckTest, public ::testing::WithParamInterface<RecaptureCase> {};
 
@@ -492,25 +482,25 @@ TEST_P(RecaptureTest, EnoughEnemiesTakeItBack) {
     EXPECT_EQ(g.st.EnemyBase[0] == 0, c.recaptured);
     EXPECT_EQ(SoundPlayed("LOSEZSB.WAV"), c.recaptured);
     if (!c.recaptured) return;
-    const std::string text = "Message from Zoraki Starbase:" + kNewLine +
-                             "WE'RE LOSING POWER!  CAPTAIN, WE'LL HAVE TO" + kNewLine + "ABANDON SHIP IMMEDIATELY." +
-                             kNewLine + kNewLine + "The Zoraki Starbase has been recaptured by the Zorakis!";
+    const std::string text = "Message from Zoraki Starbase:" + kNewLine + "WE'RE LOSING POWER!  CAPTAIN, WE'LL HAVE TO" +
+                             kNewLine + "ABANDON SHIP IMMEDIATELY." + kNewLine + kNewLine +
+                             "The Zoraki Starbase has been recaptured by the Zorakis!";
     EXPECT_EQ(Messages(), std::vector<std::string>{text});
     EXPECT_TRUE(Logged("The Zoraki Starbase has been recaptured by the Zorakis!"));
     EXPECT_EQ(g.st.EnemyBaseAnnounced, kTrue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Recaptures, RecaptureTest,
-                         ::testing::Values(RecaptureCase{"OneShipWhileTheShipIsAway", false, 100, 500, true},
-                                           RecaptureCase{"NoShipsWhileTheShipIsAway", false, 0, 500, false},
-                                           RecaptureCase{"SolarSystemsAreNoCrew", false, 3, 10, false},
-                                           RecaptureCase{"FiveShipsWithTheShipThere", true, 500, 0, false},
-                                           RecaptureCase{"SixShipsWithTheShipThere", true, 600, 0, true},
-                                           RecaptureCase{"SixShipsAgainstAStrongerBase", true, 600, 1000,
-                                                         false},                                            // 599 + 400
-                                           RecaptureCase{"AWeakerBaseFallsToSeven", true, 700, 200, true},  // 599 + 80
-                                           RecaptureCase{"AQuarterStrongIsNotDisabled", false, 900, 1250, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Recaptures, RecaptureTest,
+    ::testing::Values(RecaptureCase{"OneShipWhileTheShipIsAway", false, 100, 500, true},
+                      RecaptureCase{"NoShipsWhileTheShipIsAway", false, 0, 500, false},
+                      RecaptureCase{"SolarSystemsAreNoCrew", false, 3, 10, false},
+                      RecaptureCase{"FiveShipsWithTheShipThere", true, 500, 0, false},
+                      RecaptureCase{"SixShipsWithTheShipThere", true, 600, 0, true},
+                      RecaptureCase{"SixShipsAgainstAStrongerBase", true, 600, 1000, false},  // 599 + 400
+                      RecaptureCase{"AWeakerBaseFallsToSeven", true, 700, 200, true},  // 599 + 80
+                      RecaptureCase{"AQuarterStrongIsNotDisabled", false, 900, 1250, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PushCase {
     const char* name;
@@ -518,9 +508,7 @@ struct PushCase {
     int shipColAfter;
 };
 // Named in the test list by its case name.
-void PrintTo(const PushCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
 
 class PushOutTest : public EnemyBaseCheckTest, public ::testing::WithParamInterface<PushCase> {};
 
@@ -576,15 +564,14 @@ TEST_F(EnemyBaseCheckTest, CaptureDockAndLoseItAgain) {
 TEST_F(StarbaseEventsTest, AStarbaseCallsForHelp) {
     g.st.Galaxy[2][6] = 320;
     StarbaseCallsForHelp(g, 2, 2, 6);
-    const std::vector<std::string> lines = {"Starbase 2 on secured channel",
-                                            "in quadrant 2 , 6 :", "WE ARE IN NEED OF YOUR ASSISTANCE, CORSAVEL",
+    const std::vector<std::string> lines = {"Starbase 2 on secured channel", "in quadrant 2 , 6 :",
+                                            "WE ARE IN NEED OF YOUR ASSISTANCE, CORSAVEL",
                                             "PLEASE RENDEZVOUS WITH US IN QUADRANT 2 , 6"};
     std::vector<std::string> logged = {""};
     logged.insert(logged.end(), lines.begin(), lines.end());
     logged.push_back("");
     EXPECT_EQ(Log(), logged);
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{lines[0] + kNewLine + lines[1] + kNewLine + lines[2] + kNewLine + lines[3]});
+    EXPECT_EQ(Messages(), std::vector<std::string>{lines[0] + kNewLine + lines[1] + kNewLine + lines[2] + kNewLine + lines[3]});
     EXPECT_EQ(g.st.KnownGalaxy[2][6], 320);
     EXPECT_EQ(g.st.StarbaseDistress[2], -1);
     EXPECT_TRUE(SoundPlayed("MESSAGE.WAV"));
@@ -596,9 +583,7 @@ struct FallCase {
     int16_t notSavedAfter;
 };
 // Named in the test list by its case name.
-void PrintTo(const FallCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const FallCase& c, std::ostream* os) { *os << c.name; }
 
 class SiegeFallTest : public StarbaseEventsTest, public ::testing::WithParamInterface<FallCase> {};
 
@@ -612,9 +597,10 @@ TEST_P(SiegeFallTest, AStarbaseFallsElsewhere) {
     StarbaseFalls(g, 3, 7, 1);
     EXPECT_EQ(g.st.Galaxy[7][1], 401);
     EXPECT_EQ(g.st.KnownGalaxy[7][1], 401);
-    const std::vector<std::string> lines = {
-        "Starbase 3 on priority 1 channel", "in quadrant 7 , 1 :", "WE .. UNDER ..TACK BY EN..MY FOR.. IN ..",
-        "AREA .. CA..OT HOLD OUT .. LONGER, NEED......", "*** COMMUNICATION TERMINATED ***"};
+    const std::vector<std::string> lines = {"Starbase 3 on priority 1 channel", "in quadrant 7 , 1 :",
+                                            "WE .. UNDER ..TACK BY EN..MY FOR.. IN ..",
+                                            "AREA .. CA..OT HOLD OUT .. LONGER, NEED......",
+                                            "*** COMMUNICATION TERMINATED ***"};
     std::vector<std::string> logged = lines;
     logged.push_back("");
     EXPECT_EQ(Log(), logged);
@@ -639,9 +625,7 @@ struct ReliefCase {
     int16_t notSavedAfter, distressAfter;
 };
 // Named in the test list by its case name.
-void PrintTo(const ReliefCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ReliefCase& c, std::ostream* os) { *os << c.name; }
 
 class ReliefTest : public StarbaseEventsTest, public ::testing::WithParamInterface<ReliefCase> {};
 
@@ -650,13 +634,12 @@ TEST_P(ReliefTest, ABesiegedStarbaseDestroysAnAttacker) {
     g.st.Galaxy[1][8] = c.valueAfter;
     g.st.StarbaseDistress[1] = -1;
     StarbaseRelief(g, 1, 1, 8);
-    const std::vector<std::string> lines = {"Starbase 1 on secured channel",
-                                            "in quadrant 1 , 8 :", "ENEMY VESSEL DESTROYED", c.last};
+    const std::vector<std::string> lines = {"Starbase 1 on secured channel", "in quadrant 1 , 8 :",
+                                            "ENEMY VESSEL DESTROYED", c.last};
     std::vector<std::string> logged = {""};
     logged.insert(logged.end(), lines.begin(), lines.end());
     EXPECT_EQ(Log(), logged);
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{lines[0] + kNewLine + lines[1] + kNewLine + lines[2] + kNewLine + lines[3]});
+    EXPECT_EQ(Messages(), std::vector<std::string>{lines[0] + kNewLine + lines[1] + kNewLine + lines[2] + kNewLine + lines[3]});
     EXPECT_EQ(g.st.KnownGalaxy[1][8], c.valueAfter);
     EXPECT_EQ(g.st.StarbasesNotSaved, c.notSavedAfter);
     EXPECT_EQ(g.st.StarbaseDistress[1], c.distressAfter);
