@@ -84,8 +84,7 @@ void FitUpgrades(Game& g) {
 // when the player cancels.
 bool SaveBeforeNewGame(Game& g) {
     if (!g.st.GameInProgress || !g.st.UnsavedChanges) return true;
-    int answer = MessageQuery(g, kMsgAlways, "Do you want to save before starting a new game?",
-                              kButtonsYesNoCancel);
+    int answer = MessageQuery(g, kMsgAlways, "Do you want to save before starting a new game?", kButtonsYesNoCancel);
     if (answer == kCancel) return false;
     // A mission the player wants kept is never thrown away unsaved.
     if (answer == kYes && !SaveBeforeLeaving(g)) return false;
@@ -97,8 +96,7 @@ int ClearOutputQuestion(Game& g) {
     if (g.log.Size() == 0) return 1;
     int answer = kYes;
     if (g.st.MessageFlags[kMsgConfirmClear] != -1)
-        answer = MessageQuery(g, kMsgConfirmClear, "Do you want to clear the output window?",
-                              kButtonsYesNoCancel);
+        answer = MessageQuery(g, kMsgConfirmClear, "Do you want to clear the output window?", kButtonsYesNoCancel);
     if (answer == kCancel) return 0;
     if (answer == kNo) return 2;
     ClearOutput(g);
@@ -165,10 +163,12 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     st.PlayerName = TrimBlanks(st.PlayerName);
     if (st.PlayerName.empty()) {
         MessageBox(g, kMsgAlways, "Enter a Name.");
+        s.Menu.Focus = MenuFocus::Name;
         return false;
     }
     if (st.MissionType < 0 || st.MissionType > 3) {
         MessageBox(g, kMsgAlways, "Select a Mission Type");
+        s.Menu.Focus = MenuFocus::MissionList;
         return false;
     }
     AddCaptainName(g, s.Names, st.PlayerName);
