@@ -24,6 +24,11 @@ struct LightCase {
     unsigned back, fore;
 };
 
+// Named in the test list by its light and state.
+void PrintTo(const LightCase& c, std::ostream* os) {
+    *os << "Light" << c.light << (c.on ? "On" : "Off");
+}
+
 class LightColourTest : public ::testing::TestWithParam<LightCase> {};
 
 TEST_P(LightColourTest, BackAndCaptionColours) {

@@ -290,6 +290,11 @@ std::vector<ActionCase> ActionCases() {
     };
 }
 
+// Named in the test list by its case name.
+void PrintTo(const ActionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ScriptActionTest : public ScriptTest, public ::testing::WithParamInterface<ActionCase> {};
 
 // The code is carried out when its message is shown.
