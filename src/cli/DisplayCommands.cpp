@@ -25,7 +25,10 @@ std::string Padded(const std::string& s, size_t width) {
     return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
 }
 
+// The console has no blink timer: a blink the rules started is over by the time the
+// player asks, and every light reads as the state sets it.
 void PrintStatus(Game& g, std::ostream& out) {
+    EndStatusBlink(g);
     FillStatusLights(g);
     for (int n = 1; n <= kStatusLights; ++n)
         out << (StatusLightOn(g, n) ? "[ ON  ] " : "[ off ] ") << StatusLightCaption(g, n) << "\n";

@@ -58,7 +58,11 @@ public:
     virtual void HideWindow(int id) { SetShown(id, false); }
     virtual bool IsVisible(int id) const { return id >= 1 && id <= kWindowCount && shown_[id]; }
     virtual void BringToFront(int /*id*/) {}
-    // The busy pointer while the windows come back after the first main menu.
+    // Lifts a showing window above the others without taking the keyboard from the
+    // window that has it (the gauges and the information strip at each end of turn).
+    virtual void RaiseWindow(int /*id*/) {}
+    // The busy pointer while a turn is being worked out and while the windows come
+    // back after the first main menu: one pointer, on or off.
     virtual void BusyPointer(bool /*on*/) {}
 
     // The number window, shown modally; returns the number it shows when closed,

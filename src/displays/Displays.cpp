@@ -38,10 +38,9 @@ void RefreshDisplays(Game& g) {
     RefreshStarbaseReport(g);
     RefreshEnemyReport(g);
     RefreshDamageReport(g);
-    // The lights follow too; their full refresh, with the enemy starbase's check,
-    // is left to the rules that change what the lights watch.
-    FillStatusLights(g);
-    g.ui.RepaintWindow(frmStatus);
+    // The lights' full refresh, which checks the enemy starbase: a quadrant cleared
+    // by the weapons or by waiting gives the base up at the end of that turn.
+    UpdateStatusPanel(g);
     UpdateGauges(g);
 }
 

@@ -90,11 +90,12 @@ void FillGalacticRecord(Game& g) {
             m.Sunken[r][c] = ShipQuadrantValid(st) && r == st.QuadRow && c == st.QuadCol;
         }
     Colour(m, st);
-    if (m.Blinking && m.BlinkBright)
+    // A calling starbase's code switches between light red and red, whatever the tab.
+    if (m.Blinking)
         for (int i = 1; i <= 3; ++i) {
             const int r = st.StarbaseTable[i][kBaseQuadRow], c = st.StarbaseTable[i][kBaseQuadCol];
             if (st.StarbaseTable[i][kBaseEnergy] > 0 && st.StarbaseDistress[i] != 0 && OnGrid(r, c))
-                m.CodeColour[r][c] = kRed;
+                m.CodeColour[r][c] = m.BlinkBright ? kRed : kLightRed;
         }
 }
 

@@ -62,7 +62,7 @@ void FillMissionFrame(const GameState& st, GeneralReportModel& r) {
         default:
             add("Time Used:", TrimSingle(static_cast<float>(-days)));
             add("Systems:", N(st.SystemsVisited));
-            add("Zorakis:", N(st.KillTarget - st.EnemiesLeft));
+            add("Zorakis:", N(killed));  // kills only: captured ships are not among them
             break;
     }
 }
@@ -82,7 +82,9 @@ void FillGeneralReport(Game& g) {
         r.Torpedoes.Value = N(st.Torpedoes);
     const bool class2 = st.TorpedoClass > 1;
     r.Torpedoes.Colour = kBlack;
-    if (st.Torpedoes < st.MaxTorpedoes / 6 + 1 || (class2 && st.Torpedoes2 < st.MaxTorpedoes2 / 6 + 1))
+    // The store runs low below a sixth of the bay and one more, counted in fractions:
+    // 4 of 20 is low, though 20 / 6 in whole numbers would make it 4.
+    if (st.Torpedoes < st.MaxTorpedoes / 6.0 + 1 || (class2 && st.Torpedoes2 < st.MaxTorpedoes2 / 6.0 + 1))
         r.Torpedoes.Colour = kYellow;
     if (st.Torpedoes <= 0 || (class2 && st.Torpedoes2 <= 0)) r.Torpedoes.Colour = kLightRed;
     r.Probes.Value = N(st.Probes);

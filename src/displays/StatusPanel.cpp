@@ -43,15 +43,23 @@ bool LightFromState(const GameState& st, int light) {
                 if (st.SystemDamage[s] > 0) return true;
             return false;
         case 4: return st.Docked != 0;
-        case 5: return st.EnemyBase[kEnemyBaseCaptured] != 0 && st.EnemyBase[kEnemyBaseEnergy] >= 0;
+        case 5: return st.EnemyBase[kEnemyBaseCaptured] != 0;
         case 6: return st.MissionType != 3 && st.DaysTotal > 0 && st.DaysLeft / st.DaysTotal <= 0.2f;
         default: return false;
     }
 }
 
+// Between missions the record still holds the last mission's figures, but every
+// light stays off (and a blink under way is over) until the next one starts.
 void SetFromState(Game& g, int light) {
-    if (g.views.status.BlinkPanel == light) return;
-    g.views.status.LightOn[light] = LightFromState(g.st, light);
+    StatusModel& m = g.views.status;
+    if (!g.st.GameInProgress) {
+        if (m.BlinkPanel == light) EndStatusBlink(g);
+        m.LightOn[light] = false;
+        return;
+    }
+    if (m.BlinkPanel == light) return;
+    m.LightOn[light] = LightFromState(g.st, light);
 }
 
 }  // namespace
@@ -119,7 +127,7 @@ void UpdateStatusPanel(Game& g) {
         m.EnemyLightCaption = " " + Upper(st.EnemyName) + "S PRESENT";
     } else if (m.EnemyLightCaption != " CLOAKED SHIPS") {
         m.EnemyLightCaption = " CLOAKED SHIPS";
-        StartStatusBlink(g, 2);
+        if (st.GameInProgress) StartStatusBlink(g, 2);
     }
     SetFromState(g, 3);
     SetFromState(g, 4);
@@ -136,9 +144,22 @@ void StartStatusBlink(Game& g, int light) {
     m.BlinkPanel = light;
 }
 
+void EndStatusBlink(Game& g) {
+    StatusModel& m = g.views.status;
+    m.BlinkPanel = 0;
+    m.BlinkCount = 0;
+}
+
 bool StatusBlinkTick(Game& g) {
     StatusModel& m = g.views.status;
     if (m.BlinkPanel == 0) return false;
+    if (!g.st.GameInProgress) {
+        const int light = m.BlinkPanel;
+        EndStatusBlink(g);
+        SetFromState(g, light);
+        g.ui.RepaintWindow(frmStatus);
+        return false;
+    }
     bool& light = m.LightOn[m.BlinkPanel];
     if (m.BlinkCount == 0) m.BlinkRemembered = light;
     ++m.BlinkCount;

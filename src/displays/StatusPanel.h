@@ -40,6 +40,9 @@ void UpdateStatusPanel(Game& g);
 // One tick of the 500 ms blink; false once it has finished (the timer then stops).
 void StartStatusBlink(Game& g, int light);
 bool StatusBlinkTick(Game& g);
+// Ends a blink at once; the light then follows the state again at the next fill.
+// A front end without the blink timer (the console) shows the lights this way.
+void EndStatusBlink(Game& g);
 
 // A click on a light: the starbase, enemy, damage or general report opens.
 void StatusLightClick(Game& g, int light);

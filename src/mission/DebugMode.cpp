@@ -6,6 +6,7 @@
 
 #include "core/Messages.h"
 #include "core/Text.h"
+#include "core/Windows.h"
 #include "mission/MenuRules.h"
 #include "persist/Names.h"
 
@@ -22,7 +23,8 @@ std::string BuiltInCode() {
 }
 
 bool SevenLetters(std::string_view s) {
-    return s.size() == 7 && std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    return s.size() == 7 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
 void Submit(Game& g, MenuState& m) {
@@ -30,6 +32,8 @@ void Submit(Game& g, MenuState& m) {
     g.st.DebugMode = kTrue;
     m.CodeBoxVisible = false;
     m.CodeTyped.clear();
+    // The box is gone from the screen before the notice comes up over the menu.
+    g.ui.RepaintWindow(frmMenu);
     MessageBox(g, kMsgAlways, "Debug mode is now on.");
     m.DebugPanelVisible = true;
 }
@@ -91,9 +95,13 @@ void CodeBoxKey(Game& g, MissionScreens& s, int key) {
     }
 }
 
-std::string CodeBoxText(const MenuState& m) { return std::string(m.CodeTyped.size(), '*'); }
+std::string CodeBoxText(const MenuState& m) {
+    return std::string(m.CodeTyped.size(), '*');
+}
 
-void CodeBoxEmptied(MissionScreens& s) { s.Menu.CodeTyped.clear(); }
+void CodeBoxEmptied(MissionScreens& s) {
+    s.Menu.CodeTyped.clear();
+}
 
 bool DebugOptionNamed(std::string_view name, DebugOption& option) {
     for (const auto& o : kOptions)

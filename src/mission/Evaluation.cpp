@@ -96,6 +96,7 @@ void StrandedShip(Game& g) {
 void EndMissionWithReport(Game& g) {
     if (!g.st.GameInProgress) return;
     g.st.GameInProgress = kFalse;
+    g.ui.BusyPointer(false);
     FinalReport(g);
     ClearDisplays(g);
 }

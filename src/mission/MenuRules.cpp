@@ -19,10 +19,18 @@ void SkillFromBar(Game& g, MenuState& m) {
 
 }  // namespace
 
-int SkillForBar(int value) { return 11 - std::clamp(value, 1, 10); }
-int SkillBarFor(int skill) { return std::clamp(11 - skill, 1, 10); }
-int LengthForBar(int value, int maximum) { return maximum - std::clamp(value, 1, maximum) + 1; }
-int LengthBarFor(int length, int maximum) { return std::clamp(maximum - length + 1, 1, maximum); }
+int SkillForBar(int value) {
+    return 11 - std::clamp(value, 1, 10);
+}
+int SkillBarFor(int skill) {
+    return std::clamp(11 - skill, 1, 10);
+}
+int LengthForBar(int value, int maximum) {
+    return maximum - std::clamp(value, 1, maximum) + 1;
+}
+int LengthBarFor(int length, int maximum) {
+    return std::clamp(maximum - length + 1, 1, maximum);
+}
 
 NewGameChoice CurrentChoice(const GameState& st) {
     NewGameChoice c;
@@ -41,9 +49,12 @@ void NameChanged(Game& g, MissionScreens& s, const std::string& text) {
     m.BrokenShowing = false;
     m.SkillBarEnabled = true;
     SkillFromBar(g, m);
+    m.Focus = MenuFocus::Name;
 }
 
-void MissionTypeChosen(Game& g, int index) { g.st.MissionType = static_cast<int16_t>(index >= 0 && index <= 3 ? index : -1); }
+void MissionTypeChosen(Game& g, int index) {
+    g.st.MissionType = static_cast<int16_t>(index >= 0 && index <= 3 ? index : -1);
+}
 
 void SkillBarChanged(Game& g, MissionScreens& s, int value) {
     s.Menu.SkillBar = std::clamp(value, 1, 10);
@@ -56,7 +67,9 @@ void LengthBarChanged(Game& g, MissionScreens& s, int value) {
     g.st.GameLength = static_cast<int16_t>(LengthForBar(m.LengthBar, m.LengthMax));
 }
 
-void UpgradesChecked(Game& g, bool on) { g.st.UpgradesAllowed = on ? kTrue : kFalse; }
+void UpgradesChecked(Game& g, bool on) {
+    g.st.UpgradesAllowed = on ? kTrue : kFalse;
+}
 
 void ApplyChoice(Game& g, MissionScreens& s, const NewGameChoice& c) {
     NameChanged(g, s, c.Name);
@@ -100,7 +113,9 @@ bool NewGameFromMenu(Game& g, MissionScreens& s, const NewGameChoice& menu) {
     return NewMission(g, s);
 }
 
-std::string NewCloseCaption(const GameState& st) { return st.GameInProgress ? "&Close" : "&New Game"; }
+std::string NewCloseCaption(const GameState& st) {
+    return st.GameInProgress ? "&Close" : "&New Game";
+}
 
 void NewOrClosePressed(Game& g, MissionScreens& s, const NewGameChoice& menu) {
     if (g.st.GameInProgress)
@@ -173,7 +188,13 @@ void MenuLoaded(Game& g, MissionScreens& s) {
 MenuLook MenuActivated(Game& g, MissionScreens& s) {
     GameState& st = g.st;
     MenuState& m = s.Menu;
-    if (st.SkillLevel <= 10) m.SkillBar = SkillBarFor(st.SkillLevel);
+    // The bar and its label show the mission's skill, a loaded one's too.
+    if (st.SkillLevel <= 10) {
+        m.SkillBar = SkillBarFor(st.SkillLevel);
+        m.SkillLabel = Trim(static_cast<long long>(st.SkillLevel));
+    } else {
+        m.SkillLabel = "Max";
+    }
     m.LengthBar = LengthBarFor(st.GameLength, m.LengthMax);
     if (st.ExtraSkillEarned) st.GameInProgress = kFalse;
     MenuLook look;

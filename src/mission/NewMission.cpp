@@ -163,10 +163,12 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     st.PlayerName = TrimBlanks(st.PlayerName);
     if (st.PlayerName.empty()) {
         MessageBox(g, kMsgAlways, "Enter a Name.");
+        s.Menu.Focus = MenuFocus::Name;
         return false;
     }
     if (st.MissionType < 0 || st.MissionType > 3) {
         MessageBox(g, kMsgAlways, "Select a Mission Type");
+        s.Menu.Focus = MenuFocus::MissionList;
         return false;
     }
     AddCaptainName(g, s.Names, st.PlayerName);

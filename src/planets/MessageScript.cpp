@@ -371,10 +371,7 @@ void MessageAction(Game& g, const std::string& code) {
         if (s >= 0) DamageSystem(g, static_cast<int>(Int(g.rng.Next() * 250 + 50)), s);
     } else if (StartsWith(c, "D!S")) {
         const int s = SystemNumber(c.substr(3));
-        if (s >= 1 && !Destroyed(st, s)) {
-            st.SystemDamage[s] = 7;
-            PrintOutput(g, g.tables.SystemNames[s] + " destroyed!");
-        }
+        if (s >= 0) DestroySystem(g, s);
     } else if (StartsWith(c, "FALL")) {
         for (int s = 1; s <= 8; ++s) st.SystemDamage[s] = 0;
         PrintOutput(g, "All systems repaired!");

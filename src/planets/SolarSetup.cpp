@@ -63,6 +63,26 @@ bool SectorTakenByOther(const GameState& st, int row, int col, int slot, int sr,
     return false;
 }
 
+// The systems the file filled are all the galaxy has: in each quadrant they move up
+// to the first slots, and its units digit and the galaxy's count shrink to match.
+void KeepOnlyFilled(GameState& st, const bool filled[5][9][9]) {
+    int count = 0;
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) {
+            const int had = SystemsOf(st.Galaxy[r][c]);
+            int kept = 0;
+            for (int s = 1; s <= had; ++s) {
+                if (!filled[s][r][c]) continue;
+                ++kept;
+                if (kept != s) st.SolarSystems[kept][r][c] = st.SolarSystems[s][r][c];
+            }
+            for (int s = kept + 1; s <= 4; ++s) st.SolarSystems[s][r][c] = SolarSystem{};
+            st.Galaxy[r][c] = static_cast<int16_t>(st.Galaxy[r][c] - (had - kept));
+            count += kept;
+        }
+    st.SystemCount = static_cast<int16_t>(count);
+}
+
 std::string Padded20(const std::string& name) {
     std::string n = name.substr(0, 20);
     n.resize(20, ' ');
@@ -73,7 +93,9 @@ std::string Padded20(const std::string& name) {
 
 SolarFile::SolarFile(std::string path) : path_(std::move(path)), in_(path_, std::ios::binary) {}
 
-int SolarFile::Peek() { return in_.peek(); }
+int SolarFile::Peek() {
+    return in_.peek();
+}
 
 int SolarFile::Get() {
     int c = in_.get();
@@ -92,7 +114,9 @@ bool SolarFile::AtEnd() {
     return Peek() == std::char_traits<char>::eof();
 }
 
-std::string SolarFile::Where() const { return path_ + ", line " + std::to_string(valueLine_); }
+std::string SolarFile::Where() const {
+    return path_ + ", line " + std::to_string(valueLine_);
+}
 
 // One value: blanks and line ends before it are skipped; it runs to the next comma
 // or line end, and a value in double quotes may hold commas.
@@ -149,7 +173,9 @@ void SolarFile::Next(SolarSystem& sys) {
     for (int p = 1; p <= 10; ++p) sys.Planets[p] = rec.Planets[p];
 }
 
-std::string SolarFilePath(const Game& g) { return FindFileNoCase(g.ProgramFolder, kSolarFileName); }
+std::string SolarFilePath(const Game& g) {
+    return FindFileNoCase(g.ProgramFolder, kSolarFileName);
+}
 
 int InhabitedSystems(const GameState& st) {
     int n = 0;
@@ -168,7 +194,8 @@ int InhabitedSystems(const GameState& st) {
 // Systems are dealt to random quadrants, then the records of the file go, in file
 // order, to the systems in a shuffled order, so the same names turn up in new
 // places every mission. A slot once handled is never dealt again, even when the
-// file had no record left for it.
+// file had no record left for it. When the file runs out (or is missing) setup ends
+// there: the systems it could not fill are taken off the map again.
 void SetupSolarSystems(Game& g) {
     GameState& st = g.st;
     const std::string path = SolarFilePath(g);
@@ -196,7 +223,9 @@ void SetupSolarSystems(Game& g) {
         reading = false;
     }
     bool handled[5][9][9] = {};
+    bool filled[5][9][9] = {};
     for (const auto& e : systems) {
+        if (!reading) break;
         const int inQuadrant = SystemsOf(st.Galaxy[e.row][e.col]);
         int slot = 0;
         do {
@@ -212,9 +241,9 @@ void SetupSolarSystems(Game& g) {
             sys.Visited = 0;
         } while (handled[slot][e.row][e.col]);
         handled[slot][e.row][e.col] = true;
-        if (!reading) continue;
         try {
             file.Next(st.SolarSystems[slot][e.row][e.col]);
+            filled[slot][e.row][e.col] = true;
         } catch (const RunError& err) {
             // The report names the file alone; the shipped-data check gives the line.
             ReportError(g, err.number, kSolarLocation, file.Path());
@@ -222,6 +251,7 @@ void SetupSolarSystems(Game& g) {
             reading = false;
         }
     }
+    if (!reading) KeepOnlyFilled(st, filled);
     st.InhabitedCount = static_cast<int16_t>(InhabitedSystems(st));
     st.SystemsTarget = st.SystemCount;
 }

@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "core/Windows.h"
 #include "displays/Displays.h"
+#include "systems/StarbaseInfo.h"
 
 namespace qv {
 namespace {
@@ -100,6 +101,29 @@ int DamageSystem(Game& g, int severity, int system) {
     RepaintGeneralReport(g);
     RepaintStatusLine(g);
     RepaintCommandButtons(g);
+    return n;
+}
+
+int DestroySystem(Game& g, int preferred) {
+    GameState& st = g.st;
+    if (AllSystemsDestroyed(st)) {
+        ShipDestroyedEnd(g);
+        return 0;
+    }
+    int n;
+    do n = static_cast<int>(Int(g.rng.Next() * 8 + 1));
+    while (SystemDestroyed(st, n));
+    if (preferred >= 1 && preferred <= 8 && !SystemDestroyed(st, preferred)) n = preferred;
+
+    st.SystemDamage[n] = 8;
+    LogAndShow(g, kMsgSystemDestroyed, g.tables.SystemNames[n] + " destroyed!");
+    if (n == kLibraryComputer) g.ui.HideWindow(frmCOM);
+
+    RefreshDamageReport(g);
+    RepaintGeneralReport(g);
+    RepaintStatusLine(g);
+    RepaintCommandButtons(g);
+    ShowStarbaseInfo(g);
     return n;
 }
 

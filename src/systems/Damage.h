@@ -16,5 +16,9 @@ void TakeHit(Game& g, int hit);
 // Damages a system by severity/100 days, give or take a quarter; system 0 picks
 // one at random. Returns the system damaged, or 0 when only the hull was.
 int DamageSystem(Game& g, int severity, int system);
+// Destroys one system outright: `preferred` when it still works, else one drawn at
+// random among those that do. Returns the system destroyed; with none left to
+// destroy the ship itself is lost and 0 comes back.
+int DestroySystem(Game& g, int preferred);
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include "displays/Displays.h"
 #include "systems/Damage.h"
 #include "systems/PassTime.h"
+#include "systems/StarbaseInfo.h"
 #include "systems/Upgrades.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
@@ -28,6 +29,21 @@ bool EnemiesInQuadrant(const GameState& st) {
 void EndTurn(Game& g) {
     g.st.AttackPending = 1;
     EndTheTurn(g);
+}
+
+// The turn a refused docking ends leaves the enemy starbase as it is: a base that
+// has just turned the ship away is not taken in the same breath. Its capture (or
+// its notice) comes with the next turn's refresh of the lights.
+void EndTurnAfterRefusal(Game& g) {
+    struct Held {
+        Game& g;
+        std::function<void(Game&)> check;
+        explicit Held(Game& game) : g(game), check(game.above.CheckEnemyBase) {
+            g.above.CheckEnemyBase = [](Game&) {};
+        }
+        ~Held() { g.above.CheckEnemyBase = check; }
+    } held(g);
+    EndTurn(g);
 }
 
 // The ship slips into the starbase: it stands on the base's own sector, its
@@ -115,7 +131,7 @@ void DockAtEnemyBase(Game& g) {
     GameState& st = g.st;
     if (st.EnemyBase[kEnemyBaseCaptured] == 0) {
         MessageBox(g, kMsgAlways, "That starbase is not under our control!");
-        EndTurn(g);
+        EndTurnAfterRefusal(g);
         return;
     }
     st.Docked = kTrue;

@@ -11,6 +11,7 @@
 #include "core/Queries.h"
 #include "core/Sound.h"
 #include "core/Text.h"
+#include "systems/StarbaseInfo.h"
 #include "tactical/EnemyMoves.h"
 #include "tactical/Quadrant.h"
 #include "tactical/SectorDrawing.h"

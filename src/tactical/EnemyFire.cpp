@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "displays/Displays.h"
 #include "systems/Damage.h"
+#include "systems/StarbaseInfo.h"
 #include "tactical/EnemyMoves.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"

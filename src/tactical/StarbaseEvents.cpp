@@ -13,6 +13,7 @@
 #include "systems/BattleOdds.h"
 #include "systems/PassTime.h"
 #include "systems/Shields.h"
+#include "systems/StarbaseInfo.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
 #include "tactical/ScanView.h"
@@ -216,27 +217,6 @@ void CaptureEnemy(Game& g, int slot) {
     --st.EnemiesLeft;
     const int row = st.QuadEnemies[slot][1], col = st.QuadEnemies[slot][2];
     if (OnMap(row, col)) g.views.scan.Icon[row][col] = kIconCaptured;
-}
-
-// Until the first turn is over the strip keeps what it had.
-void ShowStarbaseInfo(Game& g) {
-    const GameState& st = g.st;
-    if (st.TurnDone == 1) {
-        std::string& line = g.views.info.StarbaseLine;
-        if (st.QuadStarbase >= 1 && st.QuadStarbase <= 3 && st.StarbaseMaxEnergy != 0)
-            line = "Starbase at" +
-                   S(RoundEvenInt(static_cast<double>(st.StarbaseTable[st.QuadStarbase][kBaseEnergy]) /
-                                  st.StarbaseMaxEnergy * 100)) +
-                   "%";
-        else if (EnemyBaseHere(st) && st.EnemyBaseMaxStrength != 0)
-            line =
-                "Starbase at" +
-                S(RoundEvenInt(static_cast<double>(st.EnemyBase[kEnemyBaseEnergy]) / st.EnemyBaseMaxStrength * 100)) +
-                "%";
-        else
-            line = BattleOdds(st);
-    }
-    g.ui.RepaintWindow(frmInfo);
 }
 
 void DestroyStarbase(Game& g) {

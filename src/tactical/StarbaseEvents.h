@@ -13,8 +13,6 @@ namespace qv {
 void UpdateCondition(Game& g);
 // The ship in enemy slot `slot` gives itself up (its strength fell to exactly 0).
 void CaptureEnemy(Game& g, int slot);
-// The information strip's starbase line.
-void ShowStarbaseInfo(Game& g);
 // The friendly starbase of the ship's quadrant falls.
 void DestroyStarbase(Game& g);
 // The enemy starbase falls.

@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "displays/Displays.h"
 #include "systems/Damage.h"
+#include "systems/StarbaseInfo.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/EnemyMoves.h"
 #include "tactical/EnemyRemoval.h"

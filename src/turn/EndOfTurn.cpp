@@ -12,6 +12,7 @@
 #include "mission/Evaluation.h"
 #include "mission/Rating.h"
 #include "systems/Shields.h"
+#include "systems/StarbaseInfo.h"
 #include "tactical/EnemyFire.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanCycle.h"
@@ -210,7 +211,10 @@ void TurnOver(Game& g) {
     g.st.TurnDone = 1;
     ShowStarbaseInfo(g);
     AfterTurnDisplays(g);
+    g.ui.BusyPointer(false);
     if (g.ui.IsVisible(frmSolarSystem)) return;
+    // Away from the system view the planets have nothing more to say.
+    g.views.solar.MessageTimer = false;
     g.ui.ShowWindow(frmCommands, false);
 }
 
@@ -222,6 +226,10 @@ void EndOfTurn(Game& g) {
     st.UnsavedChanges = kTrue;
     AdvanceTechnology(g);
     AssimilatorTurn(g);
+    // The gauges and the information strip stay on top while the turn is worked out.
+    g.ui.RaiseWindow(frmBars);
+    g.ui.RaiseWindow(frmInfo);
+    g.ui.BusyPointer(true);
     Recount(g);
     UpdateCondition(g);
     SRS(g);

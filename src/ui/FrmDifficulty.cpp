@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "mission/MenuRules.h"
 #include "core/Windows.h"
+#include "mission/MenuRules.h"
 #include "ui/MissionControls.h"
 #include "ui/Twips.h"
 
@@ -47,8 +47,7 @@ FrmDifficulty::FrmDifficulty(Game& g, MissionScreens& s, QWidget* parent)
 
 void FrmDifficulty::FillNames() {
     updating_ = true;
-    txtName->clear();
-    for (const auto& n : s_.Names.Difficulty) txtName->addItem(QString::fromStdString(n));
+    ShowCaptainNames(txtName, s_.Names.Difficulty);
     updating_ = false;
 }
 
@@ -80,12 +79,15 @@ void FrmDifficulty::Show(const DifficultyLook& look) {
 
 void FrmDifficulty::showEvent(QShowEvent* e) {
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    FillNames();
     Show(DifficultyOpened(s_));
     QDialog::showEvent(e);
 }
 
 // No close box: the window closes only through "OK" with a name.
-void FrmDifficulty::closeEvent(QCloseEvent* e) { e->ignore(); }
+void FrmDifficulty::closeEvent(QCloseEvent* e) {
+    e->ignore();
+}
 
 void FrmDifficulty::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) return;

@@ -185,10 +185,7 @@ void FrmMenu::BuildDebugPanel() {
 
 void FrmMenu::FillNames() {
     updating_ = true;
-    const QString current = txtName->currentText();
-    txtName->clear();
-    for (const auto& n : s_.Names.Menu) txtName->addItem(QString::fromStdString(n));
-    txtName->setEditText(current);
+    ShowCaptainNames(txtName, s_.Names.Menu);
     updating_ = false;
 }
 
@@ -214,7 +211,11 @@ void FrmMenu::Exit() {
 // Puts the controls where the rules say they stand.
 void FrmMenu::ShowMenuState() {
     updating_ = true;
-    const MenuState& m = s_.Menu;
+    MenuState& m = s_.Menu;
+    ShowCaptainNames(txtName, s_.Names.Menu);
+    // The name as the rules left it (a new mission trims it).
+    if (txtName->currentText().toStdString() != g_.st.PlayerName)
+        txtName->setEditText(QString::fromStdString(g_.st.PlayerName));
     vsbSkill->setValue(m.SkillBar);
     vsbSkill->setEnabled(m.SkillBarEnabled && settingsEnabled_);
     vsbLength->setMaximum(m.LengthMax);
@@ -223,10 +224,7 @@ void FrmMenu::ShowMenuState() {
     lblGameLength->setText(QString::number(g_.st.GameLength));
     txtPassWord->setVisible(m.CodeBoxVisible);
     txtPassWord->setText(QString::fromStdString(CodeBoxText(m)));
-    if (m.DebugPanelVisible && !pnlDebug->isVisible()) {
-        pnlDebug->show();
-        pnlSkill->move(pnlSkill->x() - Tw(180), pnlSkill->y());
-    }
+    if (m.DebugPanelVisible && pnlDebug->isHidden()) ShowDebugPanel();
     lblMaxUp->setText(QString::number(m.TechSpinner));
     picHand->setVisible(m.HandVisible);
     picHand->move(vsbSkill->x() + vsbSkill->width(), Tw(m.HandTop) - pnlSkill->y());
@@ -238,6 +236,31 @@ void FrmMenu::ShowMenuState() {
         tmrBreak->stop();
     }
     updating_ = false;
+    TakeFocus(m);
+}
+
+// The skill panel steps 180 twips to the left and the debug panel stands beside it;
+// the window widens to hold both, its corner label going with the corner.
+void FrmMenu::ShowDebugPanel() {
+    pnlSkill->move(pnlSkill->x() - Tw(180), pnlSkill->y());
+    pnlDebug->move(pnlSkill->geometry().right() + 1 + Tw(60), pnlSkill->y());
+    setFixedSize(pnlDebug->geometry().right() + 1 + Tw(120), height());
+    ClickMe->move(width() - ClickMe->width(), height() - ClickMe->height());
+    pnlDebug->show();
+}
+
+// The control the rules sent the player to ("Enter a Name." and the name box).
+void FrmMenu::TakeFocus(MenuState& m) {
+    const MenuFocus to = m.Focus;
+    m.Focus = MenuFocus::None;
+    if (to == MenuFocus::Name)
+        txtName->setFocus();
+    else if (to == MenuFocus::MissionList)
+        cboMissionType->setFocus();
+}
+
+void FrmMenu::Refresh() {
+    ShowMenuState();
 }
 
 void FrmMenu::ShowLook() {

@@ -16,15 +16,18 @@
 #include <QToolButton>
 
 #include "core/Game.h"
-#include "views/MissionScreens.h"
 #include "mission/NewMission.h"
+#include "ui/Refreshable.h"
+#include "views/MissionScreens.h"
 
 namespace qv::ui {
 
-class FrmMenu : public QDialog {
+class FrmMenu : public QDialog, public Refreshable {
     Q_OBJECT
 public:
     FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent = nullptr);
+    // Shows what the rules hold now, also in the middle of a rule (before its message).
+    void Refresh() override;
 
     // The captains' names of the settings file in the name box's list.
     void FillNames();
@@ -70,6 +73,8 @@ private:
     void BuildDebugPanel();
     void ShowLook();
     void ShowMenuState();
+    void ShowDebugPanel();
+    void TakeFocus(MenuState& m);
     void NewOrClose();
     void Exit();
     NewGameChoice ChoiceFromControls() const;

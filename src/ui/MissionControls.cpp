@@ -1,5 +1,7 @@
 #include "ui/MissionControls.h"
 
+#include <QSignalBlocker>
+
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -43,7 +45,9 @@ MissionControls PlaceMissionControls(QWidget* form, int top, QWidget* bars, QPoi
     c.chkUpgrades->setChecked(true);
     c.chkUpgrades->setGeometry(at(240, 1650, 1800, 300));
 
-    auto in = [barsAt](int x, int y, int w, int h) { return QRect(barsAt + QPoint(Tw(x), Tw(y)), QSize(Tw(w), Tw(h))); };
+    auto in = [barsAt](int x, int y, int w, int h) {
+        return QRect(barsAt + QPoint(Tw(x), Tw(y)), QSize(Tw(w), Tw(h)));
+    };
     PlacedLabel("Skill", bars, in(0, 0, 900, 285));
     PlacedLabel("Length", bars, in(900, 0, 900, 285));
     c.vsbSkill = Bar("vsbSkill", bars, in(150, 300, 300, 1950), 10);
@@ -52,6 +56,17 @@ MissionControls PlaceMissionControls(QWidget* form, int top, QWidget* bars, QPoi
     c.vsbLength = Bar("vsbLength", bars, in(1050, 300, 300, 1950), 3);
     c.lblGameLength = ValueLabel("lblGameLength", bars, in(900, 2280, 700, 285));
     return c;
+}
+
+void ShowCaptainNames(QComboBox* txtName, const std::vector<std::string>& names) {
+    bool same = txtName->count() == static_cast<int>(names.size());
+    for (int i = 0; same && i < txtName->count(); ++i) same = txtName->itemText(i).toStdString() == names[i];
+    if (same) return;
+    const QSignalBlocker quiet(txtName);
+    const QString typed = txtName->currentText();
+    txtName->clear();
+    for (const auto& n : names) txtName->addItem(QString::fromStdString(n));
+    txtName->setEditText(typed);
 }
 
 }  // namespace qv::ui

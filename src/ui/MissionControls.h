@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QScrollBar>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 namespace qv::ui {
 
@@ -26,5 +28,9 @@ struct MissionControls {
 // The left-hand controls go on `form` below `top` (pixels: the menu bar's height,
 // or 0); the bars and their labels on `bars` from `barsAt` (pixels).
 MissionControls PlaceMissionControls(QWidget* form, int top, QWidget* bars, QPoint barsAt);
+
+// The name box's list follows the captains' names the rules hold (a name added during
+// the session included); the text typed in the box stays as it is.
+void ShowCaptainNames(QComboBox* txtName, const std::vector<std::string>& names);
 
 }  // namespace qv::ui

@@ -152,7 +152,14 @@ void QtShell::BringToFront(int id) {
     }
 }
 
+void QtShell::RaiseWindow(int id) {
+    if (QWidget* w = Window(id); w && w->isVisible()) w->raise();
+}
+
+// The pointer is one state, as the game sees it: turning it on twice needs one off.
 void QtShell::BusyPointer(bool on) {
+    if (on == busy_) return;
+    busy_ = on;
     if (on)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else

@@ -49,6 +49,7 @@ public:
     void HideWindow(int id) override;
     bool IsVisible(int id) const override;
     void BringToFront(int id) override;
+    void RaiseWindow(int id) override;
     void BusyPointer(bool on) override;
     int ShowWaitMessage(bool show, const std::string& text) override;
     // Qt's file window in the saves folder, for saved games (".QVW").
@@ -75,6 +76,7 @@ private:
     FrmShowMessage* wait_ = nullptr;
     std::unique_ptr<SoundPlayer> sound_;
     std::vector<std::unique_ptr<QWidget>> owned_;  // in the order they were made
+    bool busy_ = false;                            // the busy pointer is showing
 };
 
 }  // namespace qv::ui

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 namespace qv {
 
 // The name boxes of the main menu and of the difficulty window.
@@ -27,6 +26,10 @@ struct BriefingScroll {
     bool BriefingRunning = false;
 };
 
+// Where a menu rule sends the keyboard: the name box after "Enter a Name.", the
+// mission list after "Select a Mission Type".
+enum class MenuFocus { None, Name, MissionList };
+
 struct MenuState {
     // Bars as the windows hold them: skill = 11 - SkillBar, length = LengthMax - LengthBar + 1.
     int SkillBar = 10;
@@ -36,19 +39,22 @@ struct MenuState {
 
     // The hidden access-code box of the debug mode.
     bool CodeBoxVisible = false;
-    std::string CodeTyped;       // never shown: the box shows one "*" per character
+    std::string CodeTyped;  // never shown: the box shows one "*" per character
     bool DebugPanelVisible = false;
     bool LengthIncrease = false;
-    int TechSpinner = 3;         // the label beside the spin button, 1..9
+    int TechSpinner = 3;  // the label beside the spin button, 1..9
 
     // The bonus-level animation.
     bool BreakTimerOn = false;
-    int BreakInterval = 100;     // ms
+    int BreakInterval = 100;  // ms
     bool HandVisible = false;
-    int HandTop = 2100;          // twips
+    int HandTop = 2100;  // twips
     bool HandArrived = false;
     bool BrokenShowing = false;  // the broken bar: skill 20 is chosen
     std::string SkillLabel = "1";
+
+    // The control to take the focus next; the window moves it there and clears it.
+    MenuFocus Focus = MenuFocus::None;
 
     // The technology level remembered at the last new mission.
     int RememberedTech = 0;

@@ -11,6 +11,7 @@
 #include "displays/Gauges.h"
 #include "displays/StatusPanel.h"
 #include "support/CaseName.h"
+#include "mission/Evaluation.h"
 #include "support/ShipFixture.h"
 
 namespace qv {
@@ -23,6 +24,7 @@ struct LightCase {
     bool on;
     unsigned back, fore;
 };
+// Named in the test list by its light and state.
 void PrintTo(const LightCase& c, std::ostream* os) {
     *os << "Light" << c.light << (c.on ? "On" : "Off");
 }
@@ -48,6 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
 class StatusPanelTest : public ShipTest {
 protected:
     StatusPanelTest() { g.st.EnemyName = "Zoraki"; }
+    // Everything that lights a light at once.
+    void LightEveryLight() {
+        GameState& st = g.st;
+        AddStarbase(1, 2, 2);
+        st.StarbaseDistress[1] = -1;
+        AddEnemy(5, 5);
+        st.SystemDamage[4] = 0.5f;
+        st.Docked = kTrue;
+        AddEnemyBase(6, 6, 100, true);
+        st.MissionType = 0;
+        st.DaysLeft = 6;
+    }
 };
 
 TEST_F(StatusPanelTest, EachLightFollowsItsState) {
@@ -122,6 +136,50 @@ TEST_F(StatusPanelTest, TheEnemyStarbaseCheckRunsBetweenDockedAndCaptured) {
     ASSERT_EQ(dockedSeen.size(), 1u);
     EXPECT_TRUE(dockedSeen[0]);
     EXPECT_TRUE(StatusLightOn(g, 5));
+}
+
+// The record keeps the ended mission's figures, but no light reads them: cleared at
+// the end, they stay off through every later repaint and refresh.
+TEST_F(StatusPanelTest, LightsStayOffBetweenMissions) {
+    LightEveryLight();
+    UpdateStatusPanel(g);
+    g.st.GameInProgress = kFalse;
+    ClearDisplays(g);
+    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(StatusLightOn(g, n)) << n;
+    FillStatusLights(g);
+    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(StatusLightOn(g, n)) << "repaint " << n;
+    UpdateStatusPanel(g);
+    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(StatusLightOn(g, n)) << "refresh " << n;
+    // What the clearing left standing lights again once a mission is under way.
+    g.st.GameInProgress = kTrue;
+    FillStatusLights(g);
+    for (int n : {1, 2, 4, 5}) EXPECT_TRUE(StatusLightOn(g, n)) << "next mission " << n;
+}
+
+// A blink under way when the mission ends is over at its next tick, the light dark.
+TEST_F(StatusPanelTest, ABlinkEndsWithTheMission) {
+    AddCloaked(2, 2);
+    UpdateStatusPanel(g);
+    ASSERT_EQ(g.views.status.BlinkPanel, 2);
+    EXPECT_TRUE(StatusBlinkTick(g));
+    g.st.GameInProgress = kFalse;
+    ClearDisplays(g);
+    EXPECT_FALSE(StatusBlinkTick(g));
+    EXPECT_EQ(g.views.status.BlinkPanel, 0);
+    EXPECT_FALSE(StatusLightOn(g, 2));
+}
+
+// The captured light asks only whether the base is ours, not what it has left.
+TEST_F(StatusPanelTest, TheCapturedLightFollowsTheCapturedFlagAlone) {
+    g.above.CheckEnemyBase = [](Game&) {};
+    for (int32_t strength : {2000, 0, -1000}) {
+        AddEnemyBase(6, 6, strength, true);
+        UpdateStatusPanel(g);
+        EXPECT_TRUE(StatusLightOn(g, 5)) << strength;
+        g.st.EnemyBase[0] = 0;
+        UpdateStatusPanel(g);
+        EXPECT_FALSE(StatusLightOn(g, 5)) << strength;
+    }
 }
 
 TEST_F(StatusPanelTest, LightsOutsideOneToSixDoNothing) {
@@ -378,7 +436,12 @@ TEST_F(GalacticRecordTest, BlinkRunsOnlyWhileAStarbaseCallsForHelp) {
     EXPECT_TRUE(GalaxyBlinkTick(g));
     EXPECT_EQ(g.views.record.CodeColour[4][4], 4);
     EXPECT_TRUE(GalaxyBlinkTick(g));
-    EXPECT_EQ(g.views.record.CodeColour[4][4], 10);  // the starbase tab's colour between
+    EXPECT_EQ(g.views.record.CodeColour[4][4], 12);  // light red between, not the tab's own colour
+    g.views.record.Tab = RecordTab::Off;
+    EXPECT_TRUE(GalaxyBlinkTick(g));
+    EXPECT_EQ(g.views.record.CodeColour[4][4], 4);
+    EXPECT_TRUE(GalaxyBlinkTick(g));
+    EXPECT_EQ(g.views.record.CodeColour[4][4], 12);  // on every tab
     g.st.StarbaseDistress[2] = 0;
     EXPECT_FALSE(GalaxyBlinkTick(g));
 }

@@ -5,6 +5,7 @@
 #include "core/Mission.h"
 #include "core/Random.h"
 #include "core/Text.h"
+#include "core/Windows.h"
 #include "tactical/Quadrant.h"
 
 namespace qv::test {
@@ -33,6 +34,36 @@ TEST_F(EndOfTurnTest, RunsTheScanSoTheQuadrantShows) {
     EXPECT_EQ(g.views.scan.Icon[g.st.SectorRow][g.st.SectorCol], kIconShip);
     EXPECT_EQ(g.st.LastQuadRow, g.st.QuadRow);
     EXPECT_EQ(g.st.LastQuadCol, g.st.QuadCol);
+}
+
+// While the turn is worked out the gauges and the strip stand on top and the pointer
+// is busy; it is normal again when the turn is over, and when it ended the mission.
+TEST_F(EndOfTurnTest, TheGaugesAndStripComeToTheFrontUnderABusyPointer) {
+    EndOfTurn(g);
+    EXPECT_EQ(shell.raised, (std::vector<int>{frmBars, frmInfo}));
+    ASSERT_FALSE(shell.pointer.empty());
+    EXPECT_TRUE(shell.pointer.front());
+    EXPECT_FALSE(shell.pointer.back());
+    shell.pointer.clear();
+    g.st.DaysLeft = 0;  // out of time
+    g.st.BonusDays = 0;
+    EndOfTurn(g);
+    ASSERT_FALSE(g.st.GameInProgress);
+    ASSERT_FALSE(shell.pointer.empty());
+    EXPECT_TRUE(shell.pointer.front());
+    EXPECT_FALSE(shell.pointer.back());
+}
+
+// Away from the solar system view the planets' message timer stops with the turn;
+// while the view is open it runs on.
+TEST_F(EndOfTurnTest, ThePlanetsFallSilentAwayFromTheSystemView) {
+    g.views.solar.MessageTimer = true;
+    EndOfTurn(g);
+    EXPECT_FALSE(g.views.solar.MessageTimer);
+    g.views.solar.MessageTimer = true;
+    shell.ShowWindow(frmSolarSystem, false);
+    EndOfTurn(g);
+    EXPECT_TRUE(g.views.solar.MessageTimer);
 }
 
 TEST_F(EndOfTurnTest, TechnologyNewsWhenTheThresholdIsPassed) {

@@ -204,10 +204,28 @@ std::vector<ActionCase> ActionCases() {
          }},
         {"Hit", "H300", none, [](Game& g, ScriptedShell&) { EXPECT_LT(g.st.Shields, 500); }},
         {"DamageSystem", "DS2", none, [](Game& g, ScriptedShell&) { EXPECT_GT(g.st.SystemDamage[2], 0.2f); }},
+        // Destroyed as any other destruction: damage 8, and the news under message 12.
         {"DestroySystem", "D!S5", none,
          [](Game& g, ScriptedShell& s) {
-             EXPECT_GE(g.st.SystemDamage[5], 7);
+             EXPECT_EQ(g.st.SystemDamage[5], 8);
              EXPECT_EQ(s.logLines.back(), g.tables.SystemNames[5] + " destroyed!");
+             ASSERT_FALSE(s.messages.empty());
+             EXPECT_EQ(s.messages.back().number, kMsgSystemDestroyed);
+             EXPECT_EQ(s.messages.back().text, g.tables.SystemNames[5] + " destroyed!");
+         }},
+        {"DestroySystemNewsSwitchedOff", "D!S3", [](Game& g) { g.st.MessageFlags[kMsgSystemDestroyed] = -1; },
+         [](Game& g, ScriptedShell& s) {
+             EXPECT_EQ(g.st.SystemDamage[3], 8);
+             int logged = 0;
+             for (const auto& l : s.logLines) logged += l == g.tables.SystemNames[3] + " destroyed!";
+             EXPECT_EQ(logged, 1);
+         }},
+        {"DestroyAnotherWhenThatOneIsGone", "D!S4", [](Game& g) { g.st.SystemDamage[4] = 9; },
+         [](Game& g, ScriptedShell&) {
+             EXPECT_EQ(g.st.SystemDamage[4], 9);
+             int destroyed = 0;
+             for (int i = 1; i <= 8; ++i) destroyed += g.st.SystemDamage[i] == 8;
+             EXPECT_EQ(destroyed, 1);
          }},
         {"RepairAll", "FALL", [](Game& g) { g.st.SystemDamage[1] = 3, g.st.SystemDamage[6] = 9; },
          [](Game& g, ScriptedShell& s) {

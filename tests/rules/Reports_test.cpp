@@ -199,6 +199,57 @@ TEST_F(ReportsTest, GeneralReportFigures) {
     EXPECT_EQ(m.Mission[0].Value, "-12.5");
 }
 
+// The store runs low below a sixth of the bay plus one, in fractions of a torpedo.
+struct TorpedoCase {
+    const char* name;
+    int16_t torpedoes, bay, torpedoClass, torpedoes2, bay2;
+    int colour;
+};
+// Named in the test list by its case name.
+void PrintTo(const TorpedoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TorpedoColourTest : public ReportsTest, public ::testing::WithParamInterface<TorpedoCase> {};
+
+TEST_P(TorpedoColourTest, LowStoresShowYellowAndEmptyOnesRed) {
+    const TorpedoCase& c = GetParam();
+    g.st.Torpedoes = c.torpedoes;
+    g.st.MaxTorpedoes = c.bay;
+    g.st.TorpedoClass = c.torpedoClass;
+    g.st.Torpedoes2 = c.torpedoes2;
+    g.st.MaxTorpedoes2 = c.bay2;
+    FillGeneralReport(g);
+    EXPECT_EQ(g.views.general.Torpedoes.Colour, c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, TorpedoColourTest,
+    ::testing::Values(TorpedoCase{"FourOfTwentyIsLow", 4, 20, 1, 0, 0, 14},  // 4 < 4.33
+                      TorpedoCase{"FiveOfTwentyIsNot", 5, 20, 1, 0, 0, 0},
+                      TorpedoCase{"TwoOfTenClassTwoIsLow", 30, 30, 2, 2, 10, 14},  // 2 < 2.67
+                      TorpedoCase{"ThreeOfTenClassTwoIsNot", 30, 30, 2, 3, 10, 0},
+                      TorpedoCase{"ClassTwoIgnoredWithoutTheUpgrade", 30, 30, 1, 0, 10, 0},
+                      TorpedoCase{"NoneLeftIsRed", 0, 20, 1, 0, 0, 12},
+                      TorpedoCase{"NoClassTwoLeftIsRed", 30, 30, 2, 0, 10, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The practice frame's count of the enemy: kills only, the ships captured left out.
+TEST_F(ReportsTest, PracticeCountsKillsNotCaptures) {
+    GameState& st = g.st;
+    st.MissionType = 3;
+    st.KillTarget = 20;
+    st.EnemiesLeft = 12;
+    st.EnemiesCaptured = 3;
+    st.SystemsVisited = 4;
+    FillGeneralReport(g);
+    const GeneralReportModel& m = g.views.general;
+    ASSERT_EQ(m.Mission.size(), 3u);
+    EXPECT_EQ(m.Mission[1].Value, "4");
+    EXPECT_EQ(m.Mission[2].Caption, "Zorakis:");
+    EXPECT_EQ(m.Mission[2].Value, "5");
+}
+
 TEST_F(ReportsTest, ExploratoryFrameCountsFoundOrVisited) {
     GameState& st = g.st;
     st.MissionType = 2;

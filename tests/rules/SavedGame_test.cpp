@@ -250,6 +250,26 @@ TEST_F(SavedGameTest, AFolderInTheNameIsKeptAndItsDotsToo) {
     EXPECT_TRUE(LoadGame(p.g, folder + "/TRIP").loaded);
 }
 
+// The menu shown after a load reads the loaded mission's skill in its label and
+// its bar alike, so the next new game is the one the label promises.
+TEST_F(SavedGameTest, TheMenuShowsTheLoadedMissionsSkill) {
+    {
+        Program before;
+        ASSERT_TRUE(before.Start("Tavish", 0, 8));
+        ASSERT_TRUE(SaveGame(before.g, "EIGHT"));
+    }
+    Program p;
+    MissionScreens& s = p.g.views.screens;
+    MenuLoaded(p.g, s);
+    MenuActivated(p.g, s);
+    ASSERT_EQ(s.Menu.SkillLabel, "1");
+    ASSERT_TRUE(LoadGame(p.g, "EIGHT").loaded);
+    const MenuLook look = MenuActivated(p.g, s);
+    EXPECT_EQ(look.SkillBar, 3);
+    EXPECT_EQ(s.Menu.SkillLabel, "8");
+    EXPECT_EQ(SkillForBar(s.Menu.SkillBar), 8);
+}
+
 TEST_F(SavedGameTest, OnlyTheTimedSaveLeavesUnsavedChangesSet) {
     Program p;
     ASSERT_TRUE(p.Start("Tavish", 0, 3));

@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "support/TempHome.h"
 #include "core/Constants.h"
 #include "core/Errors.h"
 #include "core/Queries.h"
 #include "core/Text.h"
 #include "support/Fixture.h"
+#include "support/TempHome.h"
 
 namespace qv {
 namespace {
@@ -141,8 +141,9 @@ TEST_F(SolarTest, PlacementKeepsItsRules) {
 }
 
 TEST_F(SolarTest, RecordsAreReadAsWritten) {
-    std::string text = "\"Comma, Named\",3,2\n150,2,1,33024,13,9\n260,1,0,0,4,0\n"
-                       "An Extremely Long System Name,7,0\n";
+    std::string text =
+        "\"Comma, Named\",3,2\n150,2,1,33024,13,9\n260,1,0,0,4,0\n"
+        "An Extremely Long System Name,7,0\n";
     for (int i = 0; i < 80; ++i) text += "Filler" + std::to_string(i) + ",1,0\n";
     UseFolder(text);
     Setup(1);
@@ -174,7 +175,8 @@ TEST_F(SolarTest, RecordsAreReadAsWritten) {
     EXPECT_EQ(g.st.InhabitedCount, 1);
 }
 
-TEST_F(SolarTest, AMissingFileIsReportedOnceAndTheSystemsStillStand) {
+// Without its file setup ends at once: one report, and no nameless system on the map.
+TEST_F(SolarTest, AMissingFileIsReportedOnceAndNoSystemIsPlaced) {
     g.ProgramFolder = home.Path("nowhere");
     IgnoreErrors();
     Setup(1);
@@ -184,16 +186,12 @@ TEST_F(SolarTest, AMissingFileIsReportedOnceAndTheSystemsStillStand) {
     EXPECT_NE(reports[0].text.find("Procedure: QVMAIN : SetupSolarSystems"), std::string::npos);
     EXPECT_NE(reports[0].text.find("Additional Information: " + home.Path("nowhere/SOLARSYS.TXT")), std::string::npos);
     EXPECT_EQ(g.st.ErrorRaised, kFalse);
-    int placed = 0;
     for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 8; ++c)
-            for (int s = 1; s <= SystemsOf(g.st.Galaxy[r][c]); ++s) {
-                EXPECT_GE(Sys(s, r, c).SectorRow, 1);
-                EXPECT_EQ(Sys(s, r, c).PlanetCount, 0);
-                ++placed;
-            }
-    EXPECT_EQ(placed, g.st.SystemCount);
-    EXPECT_GT(placed, 40);
+        for (int c = 1; c <= 8; ++c) {
+            EXPECT_EQ(SystemsOf(g.st.Galaxy[r][c]), 0) << r << "," << c;
+            for (int s = 1; s <= 4; ++s) EXPECT_EQ(Sys(s, r, c).SectorRow, 0);
+        }
+    EXPECT_EQ(g.st.SystemCount, 0);
 }
 
 TEST_F(SolarTest, TooFewRecordsAreReportedWithTheFile) {
@@ -218,6 +216,35 @@ TEST_F(SolarTest, TooFewRecordsAreReportedWithTheFile) {
             }
     EXPECT_EQ(named, 2);
     EXPECT_EQ(placed, g.st.SystemCount);
+}
+
+// When the file runs out, setup ends there: the galaxy holds the systems it could
+// fill and no other, each quadrant's in its first slots, and every one has a name.
+TEST_F(SolarTest, SetupEndsWhereTheFileRunsOut) {
+    UseFolder("\"One\",0,1\n100,1,0,0,1,0\n\"Two\",1,0\n\"Three\",2,0\n");
+    IgnoreErrors();
+    for (uint32_t seed : {3u, 4u, 5u}) {
+        Setup(1, seed);
+        std::set<std::string> names;
+        int total = 0;
+        for (int r = 1; r <= 8; ++r)
+            for (int c = 1; c <= 8; ++c) {
+                const int here = SystemsOf(g.st.Galaxy[r][c]);
+                total += here;
+                for (int s = 1; s <= 4; ++s) {
+                    if (s > here) {
+                        EXPECT_EQ(Sys(s, r, c).SectorRow, 0) << seed;
+                        continue;
+                    }
+                    names.insert(TrimBlanks(Sys(s, r, c).Name));
+                    EXPECT_GE(Sys(s, r, c).SectorRow, 1) << seed;
+                }
+            }
+        EXPECT_EQ(names, (std::set<std::string>{"One", "Two", "Three"})) << seed;
+        EXPECT_EQ(total, 3) << seed;
+        EXPECT_EQ(g.st.SystemCount, 3) << seed;
+        EXPECT_EQ(g.st.InhabitedCount, 0) << seed;
+    }
 }
 
 TEST_F(SolarTest, AMalformedValueNamesItsLine) {

@@ -7,6 +7,12 @@
 #include "support/ShipFixture.h"
 #include "tactical/Docking.h"
 #include "tactical/Movement.h"
+#include "displays/StatusPanel.h"
+#include "support/ShipFixture.h"
+#include "systems/StarbaseInfo.h"
+#include "tactical/Movement.h"
+#include "tactical/Docking.h"
+#include "turn/EndOfTurn.h"
 
 namespace qv::test {
 namespace {
@@ -557,6 +563,73 @@ TEST_F(EnemyBaseCheckTest, CaptureDockAndLoseItAgain) {
     CheckEnemyBase(g);
     EXPECT_EQ(g.st.EnemyBase[0], 0);
     EXPECT_TRUE(Logged("The Zoraki Starbase has been recaptured by the Zorakis!"));
+}
+
+// Every end of turn refreshes the lights and with them checks the enemy starbase, so
+// a quadrant cleared without a move (phasers, torpedoes, waiting) gives the base up
+// at the end of that same turn.
+struct TurnEndCase {
+    const char* name;
+    bool captured;      // the base is ours before the turn
+    bool shipThere;     // the base stands in the ship's quadrant
+    int16_t enemies;    // enemy ships in its quadrant, counted in its galaxy value
+    const char* shown;  // the message that opens, in full, among those of the turn
+    bool capturedAfter;
+};
+// Named in the test list by its case name.
+void PrintTo(const TurnEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TurnEndBaseTest : public EnemyBaseCheckTest, public ::testing::WithParamInterface<TurnEndCase> {};
+
+TEST_P(TurnEndBaseTest, TheEndOfTurnChecksTheEnemyStarbase) {
+    const TurnEndCase& c = GetParam();
+    if (c.shipThere) {
+        AddEnemyBase(2, 2, 1000, c.captured);
+        for (int k = 0; k < c.enemies; ++k) AddEnemy(7, 3 + k);
+    } else {
+        g.st.EnemyBase[0] = c.captured ? -1 : 0;
+        g.st.EnemyBase[1] = g.st.EnemyBase[2] = 1;
+        g.st.EnemyBase[3] = g.st.EnemyBase[4] = 5;
+        g.st.EnemyBase[5] = 1000;
+        g.st.Galaxy[1][1] = static_cast<int16_t>(c.enemies * 100);
+    }
+    EndOfTurn(g);
+    EXPECT_EQ(g.st.EnemyBase[0] != 0, c.capturedAfter);
+    EXPECT_TRUE(Said(c.shown)) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(StatusLightOn(g, 5), c.capturedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TurnEndBaseTest,
+    ::testing::Values(TurnEndCase{"TheLastDefenderGoneItIsCaptured", false, true, 0,
+                                  "The Zoraki Starbase has been captured.\n\r"
+                                  "Extra crew members have transported to the base.",
+                                  true},
+                      TurnEndCase{"WithDefendersItIsAnnouncedDisabled", false, true, 1,
+                                  "The Zoraki Starbase is disabled.\n\rClear the quadrant of Zorakis to\n\r"
+                                  "capture the Zoraki Starbase!",
+                                  false},
+                      TurnEndCase{"ReturningShipsTakeItBack", true, false, 1,
+                                  "Message from Zoraki Starbase:\n\rWE'RE LOSING POWER!  CAPTAIN, WE'LL HAVE TO\n\r"
+                                  "ABANDON SHIP IMMEDIATELY.\n\r\n\r"
+                                  "The Zoraki Starbase has been recaptured by the Zorakis!",
+                                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A refused docking ends its turn without taking the base that refused it; the
+// capture comes with the next turn's refresh.
+TEST_F(EnemyBaseCheckTest, ARefusedDockingLeavesTheCaptureToTheNextTurn) {
+    AddEnemyBase(4, 5, 1000);
+    g.st.DockRequested = kTrue;
+    DockAtStarbase(g);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"That starbase is not under our control!"});
+    EXPECT_EQ(g.st.EnemyBase[0], 0);
+    EndOfTurn(g);
+    EXPECT_EQ(g.st.EnemyBase[0], -1);
+    EXPECT_TRUE(Said("The Zoraki Starbase has been captured." + kNewLine +
+                     "Extra crew members have transported to the base."));
 }
 
 // --- Sieges elsewhere ---------------------------------------------------------------

@@ -49,6 +49,8 @@ public:
     void LogAppended(const std::string& line) override { logLines.push_back(line); }
     void RedrawGalaxy() override { ++galaxyRedraws; }
     void RepaintWindow(int id) override { repaints.push_back(id); }
+    void RaiseWindow(int id) override { raised.push_back(id); }
+    void BusyPointer(bool on) override { pointer.push_back(on); }
     void ShowWindow(int id, bool modal) override {
         shownWindows.push_back(id);
         Shell::ShowWindow(id, modal);
@@ -111,6 +113,8 @@ public:
     std::vector<int> shownWindows;
     int galaxyRedraws = 0;
     std::vector<int> repaints;  // windows repainted, in order
+    std::vector<int> raised;    // windows lifted to the top, in order
+    std::vector<bool> pointer;  // the busy pointer switched on (true) and off, in order
     bool ended = false;
 };
 

@@ -66,6 +66,7 @@ set KnownGalaxy[8][6] -1
 set KnownGalaxy[8][7] -1
 set KnownGalaxy[8][8] -1
 set EnemyName Zoraki
+set GameInProgress -1
 set MaxEnergy 5000
 set Energy 2500
 set MaxShields 2000

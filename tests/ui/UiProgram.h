@@ -5,17 +5,18 @@
 #include <QtGlobal>
 
 #include "support/TestGame.h"
-#include "views/MissionScreens.h"
 #include "ui/FrmCommands.h"
 #include "ui/QtShell.h"
 #include "ui/WindowSet.h"
+#include "views/MissionScreens.h"
 
 namespace qv::test {
 
 struct UiProgram : TestGameOn<ui::QtShell> {
-    UiProgram() : TestGameOn<ui::QtShell>(1, TestDataFolder(), false) {
-        windows = ui::CreateWindows(game, screens, StartOptions{}, shell);
-        windows.commands->Startup(StartOptions{}, true);
+    // `options` stand for the command line's switches ("/DEBUG" ...).
+    explicit UiProgram(const StartOptions& options = {}) : TestGameOn<ui::QtShell>(1, TestDataFolder(), false) {
+        windows = ui::CreateWindows(game, screens, options, shell);
+        windows.commands->Startup(options, true);
     }
     ~UiProgram() { shell.DestroyWindows(); }
     Game& game = g;
