@@ -46,6 +46,39 @@ const char* CommandCaption(Command c) {
     }
 }
 
+const char* CommandPurpose(Command c) {
+    switch (c) {
+        case Command::NAV: return "navigate";
+        case Command::SRS: return "short range scan on/off";
+        case Command::LRS: return "long range scan";
+        case Command::PHA: return "fire phasers";
+        case Command::TOR: return "fire photon torpedoes";
+        case Command::SHE: return "shield control";
+        case Command::DAM: return "damage control";
+        case Command::COM: return "library computer on/off";
+        case Command::PRO: return "launch a probe";
+        case Command::HYP: return "emergency hyperspace";
+        case Command::DES: return "self-destruct";
+        case Command::Menu: return "main menu";
+        case Command::Options: return "options";
+        case Command::Quit: return "leave the game";
+        case Command::Help: return "the manual";
+        default: return "";
+    }
+}
+
+// The key is looked up in the panel's own key table, so the tip never disagrees
+// with what the key does.
+std::string CommandTip(Command c) {
+    std::string key;
+    for (int k = 1; k < 128 && key.empty(); ++k) {
+        if (CommandForKey(k) != c) continue;
+        key = k == 27 ? std::string("Esc") : std::string(1, static_cast<char>(k));
+    }
+    const std::string how = key.empty() ? "(button only)" : "(key " + key + ")";
+    return std::string(CommandCaption(c)) + ": " + CommandPurpose(c) + " " + how;
+}
+
 int SystemOfCommand(Command c) {
     switch (c) {
         case Command::NAV: return 1;
@@ -61,12 +94,18 @@ int SystemOfCommand(Command c) {
     }
 }
 
-bool SystemDamaged(const GameState& st, int system) { return system >= 1 && system <= 8 && st.SystemDamage[system] > 0; }
+bool SystemDamaged(const GameState& st, int system) {
+    return system >= 1 && system <= 8 && st.SystemDamage[system] > 0;
+}
 bool SystemDestroyed(const GameState& st, int system) {
     return system >= 1 && system <= 8 && st.SystemDamage[system] >= 7;
 }
-bool ButtonDamaged(const GameState& st, Command c) { return SystemDamaged(st, SystemOfCommand(c)); }
-bool ButtonVisible(const GameState& st, Command c) { return !SystemDestroyed(st, SystemOfCommand(c)); }
+bool ButtonDamaged(const GameState& st, Command c) {
+    return SystemDamaged(st, SystemOfCommand(c));
+}
+bool ButtonVisible(const GameState& st, Command c) {
+    return !SystemDestroyed(st, SystemOfCommand(c));
+}
 
 bool KeyAllowed(Game& g, Command c) {
     if (SystemOfCommand(c) == 0 || ButtonVisible(g.st, c)) return true;
@@ -75,7 +114,8 @@ bool KeyAllowed(Game& g, Command c) {
 }
 
 void PanelClick(Game& g) {
-    MessageBox(g, kMsgAlways, JoinLines({"That system was destroyed.", "To get it back, you need to dock at a starbase."}));
+    MessageBox(g, kMsgAlways,
+               JoinLines({"That system was destroyed.", "To get it back, you need to dock at a starbase."}));
 }
 
 bool CheckSystem(Game& g, Command c) {
@@ -84,7 +124,9 @@ bool CheckSystem(Game& g, Command c) {
     return false;
 }
 
-bool QuitNeedsQuestion(const GameState& st) { return st.GameInProgress != 0 && st.UnsavedChanges != 0; }
+bool QuitNeedsQuestion(const GameState& st) {
+    return st.GameInProgress != 0 && st.UnsavedChanges != 0;
+}
 
 int AskSaveBeforeQuit(Game& g) {
     return MessageQuery(g, kMsgAlways, "Do you want to save before quitting?", kButtonsYesNoCancel + kIconQuestion);
@@ -108,7 +150,9 @@ void PanelActivateRules(Game& g) {
     ResetRepairChoice(st);
 }
 
-void ResetRepairChoice(GameState& st) { st.RepairSystem = st.SystemDamage[7] <= 0 ? -1 : 0; }
+void ResetRepairChoice(GameState& st) {
+    st.RepairSystem = st.SystemDamage[7] <= 0 ? -1 : 0;
+}
 
 void RefreshView(Game& g) {
     if (!g.st.FastMode) {

@@ -22,7 +22,8 @@ std::string BuiltInCode() {
 }
 
 bool SevenLetters(std::string_view s) {
-    return s.size() == 7 && std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    return s.size() == 7 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
 void Submit(Game& g, MenuState& m) {
@@ -91,9 +92,13 @@ void CodeBoxKey(Game& g, MissionScreens& s, int key) {
     }
 }
 
-std::string CodeBoxText(const MenuState& m) { return std::string(m.CodeTyped.size(), '*'); }
+std::string CodeBoxText(const MenuState& m) {
+    return std::string(m.CodeTyped.size(), '*');
+}
 
-void CodeBoxEmptied(MissionScreens& s) { s.Menu.CodeTyped.clear(); }
+void CodeBoxEmptied(MissionScreens& s) {
+    s.Menu.CodeTyped.clear();
+}
 
 bool DebugOptionNamed(std::string_view name, DebugOption& option) {
     for (const auto& o : kOptions)
@@ -129,6 +134,18 @@ bool SetTechSpinner(Game& g, MissionScreens& s, int value) {
     if (!g.st.DebugMode || value < 1 || value > 9) return false;
     s.Menu.TechSpinner = value;
     g.st.TechLevel = value;
+    return true;
+}
+
+bool CancelDebugMode(Game& g, MissionScreens& s) {
+    GameState& st = g.st;
+    if (!st.DebugMode) return false;
+    MessageBox(g, kMsgAlways, "Debug mode has been cancelled.");
+    st.DebugMode = kFalse;
+    s.Menu.DebugPanelVisible = false;
+    st.UpgradeAllFlag = st.CaptureAllFlag = st.ShowCloakFlag = st.ShowStarsFlag = kFalse;
+    st.TechLevel = 5;
+    s.Menu.TechSpinner = 5;
     return true;
 }
 

@@ -126,12 +126,15 @@ void FrmMenu::BuildMenus(QMenuBar* bar) {
     game->addSeparator();
     mnuExit = game->addAction("E&xit", this, &FrmMenu::Exit);
     QMenu* help = bar->addMenu("&Help");
-    help->addAction("&Windows Controls");
-    help->addAction("&Game");
-    help->addAction("&Strategy");
-    help->addAction("&Diplomacy");
+    const char* pages[] = {"&Windows Controls", "&Game", "&Strategy", "&Diplomacy"};
+    for (int page = 0; page < 4; ++page)
+        help->addAction(pages[page], this, [this, page] {
+            if (OpenHelpPage) OpenHelpPage(page);
+        });
     help->addSeparator();
-    help->addAction("&About");
+    help->addAction("&About", this, [this] {
+        if (OpenAbout) OpenAbout();
+    });
 }
 
 void FrmMenu::BuildDebugPanel() {
@@ -221,6 +224,9 @@ void FrmMenu::ShowMenuState() {
     if (m.DebugPanelVisible && !pnlDebug->isVisible()) {
         pnlDebug->show();
         pnlSkill->move(pnlSkill->x() - Tw(180), pnlSkill->y());
+    } else if (!m.DebugPanelVisible && !pnlDebug->isHidden()) {
+        pnlDebug->hide();
+        pnlSkill->move(pnlSkill->x() + Tw(180), pnlSkill->y());
     }
     lblMaxUp->setText(QString::number(m.TechSpinner));
     picHand->setVisible(m.HandVisible);

@@ -14,10 +14,11 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "core/Game.h"
-#include "views/MissionScreens.h"
 #include "mission/NewMission.h"
+#include "views/MissionScreens.h"
 
 namespace qv::ui {
 
@@ -28,6 +29,12 @@ public:
 
     // The captains' names of the settings file in the name box's list.
     void FillNames();
+    // Shows what the menu rules decided (also after the help pages ended debug mode).
+    void ShowMenuState();
+    // The Help menu's entries: a help page (0 controls, 1 game, 2 strategy,
+    // 3 diplomacy) and the about window; set by whoever makes those windows.
+    std::function<void(int page)> OpenHelpPage;
+    std::function<void()> OpenAbout;
 
     QComboBox* txtName;
     QComboBox* cboMissionType;
@@ -69,7 +76,6 @@ private:
     void BuildMenus(QMenuBar* bar);
     void BuildDebugPanel();
     void ShowLook();
-    void ShowMenuState();
     void NewOrClose();
     void Exit();
     NewGameChoice ChoiceFromControls() const;
