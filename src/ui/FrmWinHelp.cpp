@@ -169,29 +169,27 @@ void FrmWinHelp::BuildControlsPage(QFrame* page) {
     // Two ways to choose one of several.
     f = Group(page, 6);
     auto* options = new QGroupBox("Group Name", f);
-    options->setGeometry(TwRect(60, 30, 1290, 1020));
+    options->setGeometry(TwRect(60, 30, 1290, 840));
     auto* ribbons = new QFrame(f);
     ribbons->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ribbons->setGeometry(TwRect(1410, 30, 1290, 1020));
-    PlacedLabel("Title", ribbons, TwRect(60, 30, 1170, 210))->setAlignment(Qt::AlignCenter);
+    ribbons->setGeometry(TwRect(1410, 30, 1290, 840));
+    PlacedLabel("Title", ribbons, TwRect(60, 15, 1170, 195))->setAlignment(Qt::AlignCenter);
     auto* ribbonGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(QString("Option %1").arg(i + 1), options);
-        o->setGeometry(TwRect(90, 240 + i * 250, 1150, 240));
+        o->setGeometry(TwRect(90, 210 + i * 200, 1150, 200));
         if (i == 0) o->setChecked(true);
         auto* r = new QToolButton(ribbons);
         r->setCheckable(true);
-        r->setGeometry(TwRect(90 + i * 380, 300, 340, 300));
-        r->setText(QString::number(i + 1));
+        r->setGeometry(TwRect(90, 220 + i * 200, 300, 190));
         ribbonGroup->addButton(r);
         if (i == 0) r->setChecked(true);
-        QLabel* caption = Explain(QString("Ribbon %1").arg(i + 1), ribbons, TwRect(60 + i * 380, 630, 400, 360));
-        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Explain(QString("Ribbon %1").arg(i + 1), ribbons, TwRect(450, 220 + i * 200, 800, 190));
     }
     Explain(
         "These are two ways to select an option.  Try clicking on them and watch how only one can be selected "
         "at a time.",
-        f, TwRect(90, 1080, 2580, 630));
+        f, TwRect(90, 900, 2580, 810));
     // Three kinds of list.
     f = Group(page, 7);
     List1 = new QListWidget(f);
@@ -202,7 +200,7 @@ void FrmWinHelp::BuildControlsPage(QFrame* page) {
     int i = 0;
     for (QListWidget* l : {List1, List2, List3}) {
         l->setObjectName(QString("List%1").arg(i + 1));
-        l->setGeometry(TwRect(90 + i * 890, 90, 820, 960));
+        l->setGeometry(TwRect(90 + i * 890, 60, 820, 780));
         l->setSelectionMode(modes[i]);
         for (const char* item : kItems) l->addItem(item);
         ++i;
@@ -210,7 +208,7 @@ void FrmWinHelp::BuildControlsPage(QFrame* page) {
     Explain(
         "Click on these three lists to see how they are different.  Try using the Shift and Control Keys while "
         "clicking.",
-        f, TwRect(90, 1080, 2580, 630));
+        f, TwRect(90, 900, 2580, 810));
     // The game's own minimize and close.
     f = Group(page, 8);
     cmdMinimize = new QPushButton(f);
@@ -227,8 +225,8 @@ void FrmWinHelp::BuildControlsPage(QFrame* page) {
         hide();
     });
     Explain(
-        "Two buttons in the upper right corner of the screen: the one with the down arrow minimizes the game to "
-        "an icon (a double-click on the icon restores it), the other closes the game.",
+        "The button with the down arrow at the top right of the screen minimizes the game to one icon; a "
+        "double-click on the icon brings it back.",
         f, TwRect(90, 600, 2580, 1110));
     Combo1->addItems({kItems[0], kItems[1], kItems[2], kItems[3]});
 }
