@@ -14,7 +14,7 @@ namespace {
 QPushButton* HelpButton(const char* name, const char* caption, int left, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setGeometry(TwRect(left, 60, 870, 345));
+    b->setGeometry(TwRect(left, 60, 720, 345));
     return b;
 }
 
@@ -27,10 +27,10 @@ FrmHelp::FrmHelp(Game& g, QWidget* parent)
     setFixedSize(TwSize(4875, 2715));
     cboSection = new QComboBox(this);
     cboSection->setObjectName("cboSection");
-    cboSection->setGeometry(TwRect(60, 60, 1860, 345));
-    cmdPrint = HelpButton("cmdPrint", "&Print", 1980, this);
-    cmdCopy = HelpButton("cmdCopy", "&About", 2925, this);
-    cmdClose = HelpButton("cmdClose", "&Close", 3870, this);
+    cboSection->setGeometry(TwRect(60, 60, 2300, 345));
+    cmdPrint = HelpButton("cmdPrint", "&Print", 2420, this);
+    cmdCopy = HelpButton("cmdCopy", "&About", 3240, this);
+    cmdClose = HelpButton("cmdClose", "&Close", 4060, this);
     txtHelp = new QPlainTextEdit(this);
     txtHelp->setObjectName("txtHelp");
     txtHelp->setGeometry(TwRect(60, 480, 4755, 2175));

@@ -29,7 +29,7 @@ QString Paragraph(const char* text) {
 QFrame* Group(QWidget* page, int index) {
     auto* f = new QFrame(page);
     f->setFrameStyle(QFrame::Box | QFrame::Plain);
-    f->setGeometry(TwRect(90 + (index % 3) * 2820, 840 + (index / 3) * 1800, 2760, 1740));
+    f->setGeometry(TwRect(90 + (index % 3) * 2820, 840 + (index / 3) * 1800, 2760, index / 3 == 2 ? 1860 : 1740));
     return f;
 }
 
@@ -189,7 +189,7 @@ void FrmWinHelp::BuildControlsPage(QFrame* page) {
     Explain(
         "These are two ways to select an option.  Try clicking on them and watch how only one can be selected "
         "at a time.",
-        f, TwRect(90, 900, 2580, 810));
+        f, TwRect(90, 960, 2580, 870));
     // Three kinds of list.
     f = Group(page, 7);
     List1 = new QListWidget(f);
@@ -200,7 +200,8 @@ void FrmWinHelp::BuildControlsPage(QFrame* page) {
     int i = 0;
     for (QListWidget* l : {List1, List2, List3}) {
         l->setObjectName(QString("List%1").arg(i + 1));
-        l->setGeometry(TwRect(90 + i * 890, 60, 820, 780));
+        l->setGeometry(TwRect(90 + i * 890, 60, 820, 870));
+        l->setFont(ScaledFont("Arial", 8));
         l->setSelectionMode(modes[i]);
         for (const char* item : kItems) l->addItem(item);
         ++i;
@@ -208,7 +209,7 @@ void FrmWinHelp::BuildControlsPage(QFrame* page) {
     Explain(
         "Click on these three lists to see how they are different.  Try using the Shift and Control Keys while "
         "clicking.",
-        f, TwRect(90, 900, 2580, 810));
+        f, TwRect(90, 960, 2580, 870));
     // The game's own minimize and close.
     f = Group(page, 8);
     cmdMinimize = new QPushButton(f);
