@@ -1,5 +1,6 @@
 #include "ui/FrmEgg.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -17,13 +18,19 @@ FrmEgg::FrmEgg(Game& g, QWidget* parent)
     setFixedSize(TwSize(4785, 1665));
     picEgg = new QLabel(this);
     picEgg->setObjectName("picEgg");
-    picEgg->setGeometry(TwRect(120, 180, 1200, 1200));
+    picEgg->setGeometry(TwRect(90, 420, 780, 780));
     picEgg->setScaledContents(true);
     picEgg->setPixmap(QPixmap(QString::fromStdString(InFolder(g.st.PicturesFolder, "GREETING.BMP"))));
-    lblGreeting = PlacedLabel("Hope you're having a good time . . .", this, TwRect(1440, 180, 3225, 1200));
+    lblGreeting = PlacedLabel("Hope you're having a good time . . .", this, TwRect(930, 30, 3825, 1605));
     lblGreeting->setObjectName("lblGreeting");
-    lblGreeting->setFont(ScaledFont("Arial", 24));
     lblGreeting->setWordWrap(true);
+    // 24 points where the words fit the window, a little smaller where they would not.
+    for (double points = 24; points >= 12; points -= 1) {
+        lblGreeting->setFont(ScaledFont("Arial", points));
+        const QRect need =
+            lblGreeting->fontMetrics().boundingRect(lblGreeting->rect(), Qt::TextWordWrap, lblGreeting->text());
+        if (need.height() <= lblGreeting->height() && need.width() <= lblGreeting->width()) break;
+    }
     lblGreeting->setAlignment(Qt::AlignCenter);
     tmrHide = new QTimer(this);
     tmrHide->setObjectName("tmrHide");

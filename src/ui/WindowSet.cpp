@@ -138,7 +138,13 @@ void CreateHelpWindows(Game& g, MissionScreens& screens, QtShell& shell, FrmMenu
     auto* pages = new FrmWinHelp(g, screens);
     auto* about = new FrmAbout(g);
     auto* greeting = new FrmEgg(g);
-    for (QWidget* w : std::initializer_list<QWidget*>{help, pages, about, greeting}) shell.Adopt(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{help, pages, about, greeting}) {
+        shell.Adopt(w);
+        KeepOnScreenWhenShown(w);
+    }
+    // The about window and the greeting have no control box: "OK" and the timer close them.
+    ApplyFrame(about, WindowFrame{true, false, false, false, false});
+    ApplyFrame(greeting, WindowFrame{true, false, false, false, false});
     shell.SetHelpWindows(help, greeting);
     help->OpenAbout = [about](QPoint at) { about->Open(&at); };
     about->OpenGreeting = [greeting] { greeting->Open(); };
