@@ -2,9 +2,11 @@
 // minimize, driven as a player drives them.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -90,6 +92,42 @@ private slots:
         QCOMPARE(help->txtHelp->toPlainText().split('\n').size(), static_cast<int>(lines.size()));
         for (const auto& l : help->PrintedLines()) QVERIFY2(l.size() <= 80, l.c_str());
         QVERIFY(help->PrintedLines().size() > lines.size());  // the long paragraph wraps
+    }
+
+    // A manual without headings opens on the invitation to choose; a missing one
+    // never opens and says so.
+    void aManualWithoutSectionsOrWithoutAFile() {
+        QTemporaryDir dir;
+        const std::string program = game->ProgramFolder;
+        game->ProgramFolder = dir.path().toStdString();
+        QFile f(dir.filePath("HELP.TXT"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("No headings here.\nJust text.\n");
+        f.close();
+        FrmHelp plain(*game);
+        QString shown;
+        int sections = -1;
+        WhileModal([&](QWidget* w) {
+            auto* help = qobject_cast<FrmHelp*>(w);
+            sections = help->cboSection->count();
+            shown = help->txtHelp->toPlainText();
+        });
+        plain.Open();
+        QCOMPARE(sections, 0);
+        QCOMPARE(shown, QString("Choose a section from the list."));
+        QFile::remove(dir.filePath("HELP.TXT"));
+        FrmHelp missing(*game);
+        game->ProgramFolder = program;
+        QString told;
+        bool helpShowed = false;
+        WhileModal([&](QWidget* w) {
+            helpShowed = qobject_cast<FrmHelp*>(w) != nullptr;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (!l->text().isEmpty()) told += l->text();
+        });
+        missing.Open();
+        QVERIFY(!helpShowed);
+        QVERIFY(told.contains("Help file not available!"));
     }
 
     void F1OpensTheManualAtTheSectionOfTheFocusedWindow() {
