@@ -1,5 +1,6 @@
 #include "ui/FrmMinimize.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -72,6 +73,12 @@ void FrmMinimize::changeEvent(QEvent* e) {
         if (windowState() & Qt::WindowMinimized) return;
     }
     if (!(windowState() & Qt::WindowMinimized)) RestoreGame();
+}
+
+// Closing the task bar entry must not leave the game hidden for good: it comes back.
+void FrmMinimize::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    RestoreGame();
 }
 
 // A window list that activates the entry without changing its state brings the

@@ -142,6 +142,9 @@ void CreateHelpWindows(Game& g, MissionScreens& screens, QtShell& shell, FrmMenu
         shell.Adopt(w);
         KeepOnScreenWhenShown(w);
     }
+    // The help windows keep their close box but stay out of the task bar.
+    ApplyFrame(help, WindowFrame{});
+    ApplyFrame(pages, WindowFrame{});
     // The about window and the greeting have no control box: "OK" and the timer close them.
     ApplyFrame(about, WindowFrame{true, false, false, false, false});
     ApplyFrame(greeting, WindowFrame{true, false, false, false, false});

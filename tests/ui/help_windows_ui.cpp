@@ -206,6 +206,17 @@ private slots:
             if (shell->IsVisible(id)) after.push_back(id);
         QCOMPARE(after, before);
     }
+
+    void closingTheMinimizedGamesEntryBringsTheGameBack() {
+        shell->ShowWindow(frmCommands, false);
+        qobject_cast<FrmInfo*>(shell->Window(frmInfo))->cmdMinimize->click();
+        auto* minimized = TopLevel<FrmMinimize>("frmMinimize");
+        QVERIFY(minimized && minimized->GameMinimized());
+        QVERIFY(!shell->IsVisible(frmCommands));
+        minimized->close();
+        QVERIFY(!minimized->GameMinimized());
+        QVERIFY(shell->IsVisible(frmCommands));
+    }
 };
 
 QTEST_MAIN(HelpWindowsUi)
