@@ -1,8 +1,6 @@
 // Picture drawing: every bitmap is painted with QPainter (or pixel by pixel)
 // on a black canvas and saved as a 24-bit BMP.
 
-#include "gen_assets.h"
-
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -10,12 +8,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <tuple>
+
+#include "gen_assets.h"
 
 namespace gen {
 namespace {
@@ -23,22 +22,19 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kCell = 32;
 
-QImage canvas(int w, int h)
-{
+QImage canvas(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::black);
     return img;
 }
 
-QColor alpha(QColor c, int a)
-{
+QColor alpha(QColor c, int a) {
     c.setAlpha(a);
     return c;
 }
 
 // Blend from a to b (t = 0..1).
-QColor mix(const QColor& a, const QColor& b, double t)
-{
+QColor mix(const QColor& a, const QColor& b, double t) {
     t = std::clamp(t, 0.0, 1.0);
     return QColor(int(a.red() + (b.red() - a.red()) * t), int(a.green() + (b.green() - a.green()) * t),
                   int(a.blue() + (b.blue() - a.blue()) * t));
@@ -46,9 +42,7 @@ QColor mix(const QColor& a, const QColor& b, double t)
 
 // Paints one cell of a strip: the painter is moved to the cell's corner and
 // clipped to it, so each drawing function works in local 0..size coordinates.
-void paintCell(QPainter& p, int index, int size, const std::function<void(QPainter&)>& draw,
-               int columns = 1 << 30)
-{
+void paintCell(QPainter& p, int index, int size, const std::function<void(QPainter&)>& draw, int columns = 1 << 30) {
     p.save();
     p.translate((index % columns) * size, (index / columns) * size);
     p.setClipRect(0, 0, size, size);
@@ -57,8 +51,7 @@ void paintCell(QPainter& p, int index, int size, const std::function<void(QPaint
 }
 
 // A few faint dots of background stars.
-void faintStars(QPainter& p, uint32_t seed, int count, int maxBright, int size = kCell)
-{
+void faintStars(QPainter& p, uint32_t seed, int count, int maxBright, int size = kCell) {
     Rng r(seed);
     for (int i = 0; i < count; ++i) {
         const int v = int(r.range(maxBright * 0.4, maxBright));
@@ -70,8 +63,7 @@ void faintStars(QPainter& p, uint32_t seed, int count, int maxBright, int size =
 // ------------------------------------------------------------------ ships
 
 // The player's ship seen from above, facing right: saucer, hull and two nacelles.
-void playerShip(QPainter& p)
-{
+void playerShip(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor edge(80, 85, 100);
 
@@ -127,19 +119,19 @@ struct Palette {
     QColor fill, dark, light, edge, glow;
 };
 
-const Palette kRed{QColor(190, 28, 28), QColor(95, 8, 8), QColor(255, 120, 100), QColor(255, 70, 60), QColor(255, 190, 70)};
-const Palette kGreen{QColor(30, 160, 50), QColor(8, 80, 20), QColor(150, 255, 150), QColor(80, 235, 95), QColor(220, 255, 120)};
+const Palette kRed{QColor(190, 28, 28), QColor(95, 8, 8), QColor(255, 120, 100), QColor(255, 70, 60),
+                   QColor(255, 190, 70)};
+const Palette kGreen{QColor(30, 160, 50), QColor(8, 80, 20), QColor(150, 255, 150), QColor(80, 235, 95),
+                     QColor(220, 255, 120)};
 
 // The enemy warship: an angular arrowhead with swept wings, nose pointing left.
-QPolygonF warshipOutline()
-{
-    return QPolygonF({QPointF(2.5, 16), QPointF(11, 12.5), QPointF(17, 4.0), QPointF(29.5, 2.0),
-                      QPointF(24.5, 11), QPointF(29.5, 13.5), QPointF(29.5, 18.5), QPointF(24.5, 21),
-                      QPointF(29.5, 30.0), QPointF(17, 28.0), QPointF(11, 19.5)});
+QPolygonF warshipOutline() {
+    return QPolygonF({QPointF(2.5, 16), QPointF(11, 12.5), QPointF(17, 4.0), QPointF(29.5, 2.0), QPointF(24.5, 11),
+                      QPointF(29.5, 13.5), QPointF(29.5, 18.5), QPointF(24.5, 21), QPointF(29.5, 30.0),
+                      QPointF(17, 28.0), QPointF(11, 19.5)});
 }
 
-void warship(QPainter& p, const Palette& c)
-{
+void warship(QPainter& p, const Palette& c) {
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(16, 16);
     p.scale(0.94, 0.94);
@@ -168,8 +160,7 @@ void warship(QPainter& p, const Palette& c)
 }
 
 // Enemy ship caught decloaking: ghostly purple outline with stars showing through.
-void decloakedShip(QPainter& p)
-{
+void decloakedShip(QPainter& p) {
     faintStars(p, 909, 6, 150);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(16, 16);
@@ -191,8 +182,7 @@ void decloakedShip(QPainter& p)
 // -------------------------------------------------------- stars, stations
 
 // A star with a glowing core and tapered rays.
-void star(QPainter& p, QColor core, QColor body, QColor ray, double glowAlpha)
-{
+void star(QPainter& p, QColor core, QColor body, QColor ray, double glowAlpha) {
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(16, 16);
     QRadialGradient glow(c, 15);
@@ -220,14 +210,12 @@ void star(QPainter& p, QColor core, QColor body, QColor ray, double glowAlpha)
 }
 
 // Unvisited star system: bright yellow star.
-void starUnvisited(QPainter& p)
-{
+void starUnvisited(QPainter& p) {
     star(p, QColor(255, 255, 235), QColor(255, 215, 40), QColor(255, 235, 120), 140);
 }
 
 // Visited star system: dimmer orange star circled by an orbit ring and planet.
-void starVisited(QPainter& p)
-{
+void starVisited(QPainter& p) {
     star(p, QColor(255, 210, 150), QColor(210, 110, 30), QColor(190, 110, 50), 70);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(120, 190, 255), 1.1));
@@ -239,8 +227,7 @@ void starVisited(QPainter& p)
 }
 
 // Friendly starbase: round cyan station with spokes and docking arms.
-void friendlyStarbase(QPainter& p)
-{
+void friendlyStarbase(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(16, 16);
     p.setPen(QPen(QColor(70, 150, 230), 2.2, Qt::SolidLine, Qt::FlatCap));
@@ -280,8 +267,7 @@ void friendlyStarbase(QPainter& p)
 }
 
 // Enemy style starbase: spiked hexagonal fortress in the given colours.
-void enemyStarbase(QPainter& p, const Palette& c)
-{
+void enemyStarbase(QPainter& p, const Palette& c) {
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF ctr(16, 16);
     p.setPen(QPen(c.edge, 0.9, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -319,22 +305,19 @@ void enemyStarbase(QPainter& p, const Palette& c)
 // ------------------------------------------------------------ other cells
 
 // Empty space: black with two faint stars.
-void emptySpace(QPainter& p)
-{
+void emptySpace(QPainter& p) {
     p.fillRect(QRect(7, 9, 1, 1), QColor(95, 95, 110));
     p.fillRect(QRect(23, 22, 1, 1), QColor(70, 70, 80));
 }
 
 // Sensor glitch: grey static with a bright question mark.
-void sensorGlitch(QPainter& p)
-{
+void sensorGlitch(QPainter& p) {
     Rng r(1010);
     for (int y = 0; y < kCell; ++y) {
         const bool streak = r.uni() < 0.12;
         for (int x = 0; x < kCell; ++x) {
             int v = int(r.uni() * r.uni() * 170);
-            if (streak)
-                v = std::min(255, v + 60);
+            if (streak) v = std::min(255, v + 60);
             p.fillRect(QRect(x, y, 1, 1), QColor(v, v, v + (v < 235 ? 20 : 0)));
         }
     }
@@ -355,21 +338,18 @@ void sensorGlitch(QPainter& p)
 }
 
 // Out of range / unknown: dark grey cell with diagonal hatching.
-void outOfRange(QPainter& p)
-{
+void outOfRange(QPainter& p) {
     p.fillRect(QRect(0, 0, kCell, kCell), QColor(38, 38, 42));
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(78, 78, 84), 1.0));
-    for (int k = -kCell; k < kCell; k += 5)
-        p.drawLine(k, kCell, k + kCell, 0);
+    for (int k = -kCell; k < kCell; k += 5) p.drawLine(k, kCell, k + kCell, 0);
     p.setPen(QColor(60, 60, 66));
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, kCell - 1, kCell - 1);
 }
 
 // The assimilating race's vessel: a large dark green cube covered in circuitry.
-void assimilatorCube(QPainter& p)
-{
+void assimilatorCube(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF top(16, 2), ur(29, 9), lr(29, 23.5), bot(16, 30.5), ll(3, 23.5), ul(3, 9), mid(16, 16);
     struct Face {
@@ -414,8 +394,7 @@ void assimilatorCube(QPainter& p)
 // ---------------------------------------------------------------- pictures
 
 // ICONS.BMP: the 13 short range scan symbols in one strip.
-QImage iconsStrip()
-{
+QImage iconsStrip() {
     const std::function<void(QPainter&)> cells[] = {
         emptySpace,
         playerShip,
@@ -434,14 +413,12 @@ QImage iconsStrip()
     const int n = int(std::size(cells));
     QImage img = canvas(kCell * n, kCell);
     QPainter p(&img);
-    for (int i = 0; i < n; ++i)
-        paintCell(p, i, kCell, cells[i]);
+    for (int i = 0; i < n; ++i) paintCell(p, i, kCell, cells[i]);
     return img;
 }
 
 // MISCSHIP.BMP: the player's ship facing right, left, up and down.
-QImage miscShips()
-{
+QImage miscShips() {
     const double angles[] = {0, 180, -90, 90};
     QImage img = canvas(kCell * 4, kCell);
     QPainter p(&img);
@@ -461,15 +438,14 @@ struct Scheme {
 };
 
 const Scheme kSchemes[4] = {
-    {QColor(255, 250, 200), QColor(255, 150, 30), QColor(170, 40, 0)},   // class 1: orange
-    {QColor(220, 240, 255), QColor(60, 140, 255), QColor(10, 30, 160)},  // class 2: blue
-    {QColor(255, 255, 255), QColor(215, 220, 240), QColor(90, 95, 130)}, // class 2: white
-    {QColor(255, 220, 200), QColor(255, 40, 30), QColor(120, 0, 0)},     // red
+    {QColor(255, 250, 200), QColor(255, 150, 30), QColor(170, 40, 0)},    // class 1: orange
+    {QColor(220, 240, 255), QColor(60, 140, 255), QColor(10, 30, 160)},   // class 2: blue
+    {QColor(255, 255, 255), QColor(215, 220, 240), QColor(90, 95, 130)},  // class 2: white
+    {QColor(255, 220, 200), QColor(255, 40, 30), QColor(120, 0, 0)},      // red
 };
 
 // One frame of a pulsing torpedo ball in a 16x16 cell.
-void torpedoFrame(QPainter& p, const Scheme& s, int frame)
-{
+void torpedoFrame(QPainter& p, const Scheme& s, int frame) {
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(8, 8);
     const double phase = frame * 2.0 * kPi / 9.0;
@@ -503,8 +479,7 @@ void torpedoFrame(QPainter& p, const Scheme& s, int frame)
 
 // One frame of an explosion growing and fading in a 16x16 cell: a cluster of
 // fiery puffs cooling from white through the scheme's colours, with sparks.
-void explosionFrame(QPainter& p, const Scheme& s, int frame, uint32_t seed)
-{
+void explosionFrame(QPainter& p, const Scheme& s, int frame, uint32_t seed) {
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(8, 8);
     const double u = frame / 8.0;
@@ -559,27 +534,28 @@ void explosionFrame(QPainter& p, const Scheme& s, int frame, uint32_t seed)
 }
 
 // TORPEDO.BMP: 9 frames by 8 rows; torpedo balls then explosions.
-QImage torpedoGrid()
-{
+QImage torpedoGrid() {
     constexpr int kSize = 16, kCols = 9, kRows = 8;
     QImage img = canvas(kSize * kCols, kSize * kRows);
     QPainter p(&img);
     for (int row = 0; row < kRows; ++row) {
         for (int f = 0; f < kCols; ++f) {
-            paintCell(p, row * kCols + f, kSize, [&](QPainter& q) {
-                if (row < 4)
-                    torpedoFrame(q, kSchemes[row], f);
-                else
-                    explosionFrame(q, kSchemes[row - 4], f, 4000 + row);
-            }, kCols);
+            paintCell(
+                p, row * kCols + f, kSize,
+                [&](QPainter& q) {
+                    if (row < 4)
+                        torpedoFrame(q, kSchemes[row], f);
+                    else
+                        explosionFrame(q, kSchemes[row - 4], f, 4000 + row);
+                },
+                kCols);
         }
     }
     return img;
 }
 
 // HAND.BMP: an armoured gauntlet pointing right with its index finger.
-QImage pointingHand()
-{
+QImage pointingHand() {
     QImage img = canvas(64, 64);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -601,8 +577,7 @@ QImage pointingHand()
     p.drawLine(QPointF(15, 19.5), QPointF(15, 50.5));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 230, 150));
-    for (const double y : {24.0, 35.0, 46.0})
-        p.drawEllipse(QPointF(4.8, y), 1.3, 1.3);
+    for (const double y : {24.0, 35.0, 46.0}) p.drawEllipse(QPointF(4.8, y), 1.3, 1.3);
 
     // Back of the hand.
     p.setPen(QPen(outline, 1.2));
@@ -639,8 +614,7 @@ QImage pointingHand()
 }
 
 // A window scroll bar: arrow buttons at both ends and a raised thumb.
-void scrollBar(QPainter& p, const QRectF& r)
-{
+void scrollBar(QPainter& p, const QRectF& r) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(r, QColor(200, 200, 204));
     for (int x = int(r.left()); x < int(r.right()); x += 2)
@@ -672,8 +646,7 @@ void scrollBar(QPainter& p, const QRectF& r)
 }
 
 // BROKENBAR.BMP: a scroll bar snapped in two, both halves sagging at the jagged break.
-QImage brokenBar()
-{
+QImage brokenBar() {
     constexpr int kW = 200, kH = 20;
     QImage bar(kW, kH, QImage::Format_ARGB32_Premultiplied);
     bar.fill(Qt::transparent);
@@ -688,8 +661,7 @@ QImage brokenBar()
     auto crackAt = [&](double x) {
         QPolygonF c;
         c << QPointF(x + jag[0], 0);
-        for (int i = 0; i < 9; ++i)
-            c << QPointF(x + jag[i], 2 + i * 2.0);
+        for (int i = 0; i < 9; ++i) c << QPointF(x + jag[i], 2 + i * 2.0);
         c << QPointF(x + jag[8], kH);
         return c;
     };
@@ -728,8 +700,7 @@ QImage brokenBar()
 }
 
 // A symbol drawn from text, centred in a 32x32 icon.
-void centredGlyph(QPainter& p, const QString& text, int pixelSize, QColor color, QPointF centre)
-{
+void centredGlyph(QPainter& p, const QString& text, int pixelSize, QColor color, QPointF centre) {
     QFont f("DejaVu Sans");
     f.setBold(true);
     f.setPixelSize(pixelSize);
@@ -743,8 +714,7 @@ void centredGlyph(QPainter& p, const QString& text, int pixelSize, QColor color,
 }
 
 // A shaded disc used by the round message icons.
-void iconDisc(QPainter& p, QColor light, QColor dark)
-{
+void iconDisc(QPainter& p, QColor light, QColor dark) {
     QRadialGradient g(QPointF(16, 16), 14.5, QPointF(12, 11));
     g.setColorAt(0, light);
     g.setColorAt(1, dark);
@@ -754,8 +724,7 @@ void iconDisc(QPainter& p, QColor light, QColor dark)
 }
 
 // MSGSTOP.BMP: red octagon with a white X.
-QImage msgStop()
-{
+QImage msgStop() {
     QImage img = canvas(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -777,8 +746,7 @@ QImage msgStop()
 }
 
 // MSGQUESTION.BMP: blue circle with a white question mark.
-QImage msgQuestion()
-{
+QImage msgQuestion() {
     QImage img = canvas(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -788,8 +756,7 @@ QImage msgQuestion()
 }
 
 // MSGEXCLAIM.BMP: yellow warning triangle with a black exclamation mark.
-QImage msgExclaim()
-{
+QImage msgExclaim() {
     QImage img = canvas(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -807,8 +774,7 @@ QImage msgExclaim()
 }
 
 // MSGINFO.BMP: blue circle with a white lower-case i.
-QImage msgInfo()
-{
+QImage msgInfo() {
     QImage img = canvas(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -823,8 +789,7 @@ QImage msgInfo()
 }
 
 // QUARVESK.BMP: window icon, the player's ship climbing over dark blue space.
-QImage windowIcon()
-{
+QImage windowIcon() {
     QImage img = canvas(32, 32);
     QPainter p(&img);
     QLinearGradient g(0, 0, 0, 32);
@@ -840,11 +805,196 @@ QImage windowIcon()
     return img;
 }
 
+// ------------------------------------------------------ ship destruction
+
+constexpr int kShipFrames = 8;
+
+// The player's ship alone on a transparent 32 x 32 canvas.
+QImage shipSprite() {
+    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    playerShip(p);
+    return img;
+}
+
+// A soft ball of fire: white at the heart, through yellow and orange to nothing.
+void fireGlow(QPainter& p, QPointF at, double r, double heat, int alphaMax) {
+    QRadialGradient g(at, r);
+    g.setColorAt(0, alpha(mix(QColor(255, 160, 40), QColor(255, 255, 230), heat), alphaMax));
+    g.setColorAt(0.45, alpha(QColor(255, 150, 30), int(alphaMax * 0.8)));
+    g.setColorAt(0.8, alpha(QColor(200, 50, 10), int(alphaMax * 0.4)));
+    g.setColorAt(1, alpha(QColor(120, 20, 0), 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(at, r, r);
+}
+
+// SHIP01..SHIP08.BMP: the ship catches fire, blows apart in a fireball, and its
+// burning pieces drift away. The ship is cut into wedges around its middle; each
+// wedge flies outwards and turns a little more with every frame.
+QImage shipDestructionFrame(int frame) {
+    constexpr int W = 320, H = 240;
+    constexpr double kScale = 6.0;
+    QImage img = canvas(W, H);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Scorched as the fire eats in: the ship's own pixels darken, space stays black.
+    QImage sprite = shipSprite();
+    if (frame >= 3) {
+        QPainter sp(&sprite);
+        sp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        sp.fillRect(sprite.rect(), alpha(QColor(30, 10, 0), std::min(210, 45 * (frame - 2))));
+    }
+    const QPointF centre(W / 2.0, H / 2.0);
+    const double t = std::max(0, frame - 4) / double(kShipFrames - 4);  // 0 until the blast
+    if (t == 0) {
+        p.save();
+        p.translate(centre);
+        p.scale(kScale, kScale);
+        p.translate(-16, -16);
+        p.drawImage(0, 0, sprite);
+        p.restore();
+    }
+    Rng rng(4242);
+    constexpr int kPieces = 9;
+    for (int i = 0; i < kPieces && t > 0; ++i) {
+        const double a0 = 2 * kPi * i / kPieces, a1 = 2 * kPi * (i + 1) / kPieces;
+        const double mid = (a0 + a1) / 2 + rng.range(-0.2, 0.2);
+        const double speed = rng.range(60, 120), spin = rng.range(-70, 70);
+        QPainterPath wedge;
+        wedge.moveTo(16, 16);
+        wedge.lineTo(16 + 40 * std::cos(a0), 16 + 40 * std::sin(a0));
+        wedge.lineTo(16 + 40 * std::cos(a1), 16 + 40 * std::sin(a1));
+        wedge.closeSubpath();
+        p.save();
+        p.translate(centre + QPointF(std::cos(mid), std::sin(mid)) * speed * t);
+        p.rotate(spin * t);
+        p.scale(kScale, kScale);
+        p.translate(-16, -16);
+        p.setClipPath(wedge);
+        p.drawImage(0, 0, sprite);
+        p.restore();
+        // Flames on the loose pieces.
+        const QPointF at = centre + QPointF(std::cos(mid), std::sin(mid)) * (speed * t + 30);
+        fireGlow(p, at, 10 + 6 * rng.uni(), 0.3, int(230 * (1.0 - 0.3 * t)));
+    }
+    // Fires breaking out on the hull before the blast.
+    const QPointF spots[] = {{176, 100}, {150, 134}, {112, 96}, {190, 140}, {120, 150}};
+    for (int i = 0; i < 5 && frame >= 2 && frame <= 4; ++i)
+        if (i < (frame - 1) * 2) fireGlow(p, spots[i], 6 + 5 * (frame - 1), 0.5, 220);
+    // The blast: a white flash, then a fireball that swells and fades.
+    if (frame >= 4) {
+        const double u = (frame - 4) / double(kShipFrames - 4);
+        const double r = 40 + 110 * std::sqrt(u);
+        const int strength = int(255 * (1.0 - 0.85 * u));
+        fireGlow(p, centre, r, 1.0 - u, strength);
+        Rng puffs(99);
+        for (int i = 0; i < 8; ++i) {
+            const double a = puffs.range(0, 2 * kPi);
+            const QPointF at = centre + QPointF(std::cos(a), std::sin(a)) * r * puffs.range(0.3, 0.6);
+            fireGlow(p, at, r * puffs.range(0.3, 0.5), 0.4 * (1.0 - u), int(strength * 0.7));
+        }
+    }
+    // Sparks and embers scattered by the blast.
+    if (frame >= 5) {
+        Rng sparks(7);
+        for (int i = 0; i < 60; ++i) {
+            const double a = sparks.range(0, 2 * kPi);
+            const double d = (30 + 140 * t) * sparks.range(0.4, 1.0);
+            const QColor c = i % 3 ? QColor(255, 200, 80) : QColor(255, 110, 30);
+            p.setPen(Qt::NoPen);
+            p.setBrush(alpha(c, int(255 * (1.0 - 0.5 * t))));
+            p.drawEllipse(centre + QPointF(std::cos(a), std::sin(a)) * d, 1.2, 1.2);
+        }
+    }
+    return img;
+}
+
+template <int N>
+QImage shipFrame() {
+    return shipDestructionFrame(N);
+}
+
+// ICONFRM0..5.BMP: the minimized game's icon, the ship turning a sixth of a circle
+// each frame over deep blue.
+QImage minimizedIconFrame(int frame) {
+    QImage img = canvas(32, 32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, 32);
+    g.setColorAt(0, QColor(10, 24, 80));
+    g.setColorAt(1, QColor(4, 8, 36));
+    p.fillRect(img.rect(), g);
+    faintStars(p, 77, 7, 200);
+    p.translate(16, 16);
+    p.rotate(-35 + 60 * frame);
+    p.scale(0.8, 0.8);
+    p.translate(-16, -16);
+    playerShip(p);
+    return img;
+}
+
+template <int N>
+QImage iconFrame() {
+    return minimizedIconFrame(N);
+}
+
+// ABOUT.BMP: the about window's picture, the ship under way past a ringed world.
+QImage aboutPicture() {
+    constexpr int S = 128;
+    QImage img = canvas(S, S);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, S);
+    g.setColorAt(0, QColor(6, 10, 40));
+    g.setColorAt(1, QColor(0, 0, 8));
+    p.fillRect(img.rect(), g);
+    faintStars(p, 314, 40, 230, S);
+    QRadialGradient world(QPointF(34, 40), 30, QPointF(26, 30));
+    world.setColorAt(0, QColor(120, 190, 255));
+    world.setColorAt(1, QColor(20, 40, 110));
+    p.setPen(Qt::NoPen);
+    p.setBrush(world);
+    p.drawEllipse(QPointF(34, 40), 26, 26);
+    p.setPen(QPen(QColor(200, 190, 150, 180), 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(34, 40), 40, 9);
+    p.translate(80, 84);
+    p.rotate(-25);
+    p.scale(2.2, 2.2);
+    p.translate(-16, -16);
+    playerShip(p);
+    return img;
+}
+
+// GREETING.BMP: a cheerful sun for the greeting window.
+QImage greetingPicture() {
+    constexpr int S = 80;
+    QImage img = canvas(S, S);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    faintStars(p, 2718, 20, 200, S);
+    p.setPen(QPen(QColor(255, 210, 60), 3, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2 * kPi * i / 12;
+        p.drawLine(QPointF(40 + 26 * std::cos(a), 40 + 26 * std::sin(a)),
+                   QPointF(40 + 36 * std::cos(a), 40 + 36 * std::sin(a)));
+    }
+    fireGlow(p, QPointF(40, 40), 24, 0.6, 255);
+    p.setPen(QPen(QColor(90, 40, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(QColor(90, 40, 0));
+    p.drawEllipse(QPointF(32, 35), 2.5, 3);
+    p.drawEllipse(QPointF(48, 35), 2.5, 3);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(28, 34, 24, 16), 200 * 16, 140 * 16);
+    return img;
+}
+
 // ---------------------------------------------------------- title picture
 
 // Smooth lattice noise in [0, 1].
-double valueNoise(double x, double y)
-{
+double valueNoise(double x, double y) {
     auto hash = [](int ix, int iy) {
         uint32_t h = uint32_t(ix) * 374761393u + uint32_t(iy) * 668265263u;
         h = (h ^ (h >> 13)) * 1274126177u;
@@ -857,8 +1007,7 @@ double valueNoise(double x, double y)
     return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
 }
 
-double fbm(double x, double y, int octaves = 5)
-{
+double fbm(double x, double y, int octaves = 5) {
     double sum = 0, amp = 0.5, norm = 0;
     for (int i = 0; i < octaves; ++i) {
         sum += amp * valueNoise(x, y);
@@ -870,14 +1019,12 @@ double fbm(double x, double y, int octaves = 5)
     return sum / norm;
 }
 
-int clamp255(double v)
-{
+int clamp255(double v) {
     return std::clamp(int(v + 0.5), 0, 255);
 }
 
 // Deep space background with a purple and blue nebula, computed per pixel.
-void nebulaBackground(QImage& img)
-{
+void nebulaBackground(QImage& img) {
     const int w = img.width(), h = img.height();
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -897,8 +1044,7 @@ void nebulaBackground(QImage& img)
 }
 
 // Random field of stars, a few of them large and glowing with cross spikes.
-void starField(QPainter& p, int w, int h)
-{
+void starField(QPainter& p, int w, int h) {
     Rng r(2024);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 1100; ++i) {
@@ -927,8 +1073,7 @@ void starField(QPainter& p, int w, int h)
 }
 
 // A lit sphere with banded clouds and a glowing atmosphere, computed per pixel.
-void planet(QImage& img, double cx, double cy, double radius, QColor deep, QColor bright, double bands)
-{
+void planet(QImage& img, double cx, double cy, double radius, QColor deep, QColor bright, double bands) {
     const double lx = -0.55, ly = -0.5, lz = 0.67;  // light from the upper left
     const double halo = radius * 0.06 + 4.0;
     const int x0 = std::max(0, int(cx - radius - halo)), x1 = std::min(img.width() - 1, int(cx + radius + halo));
@@ -945,8 +1090,8 @@ void planet(QImage& img, double cx, double cy, double radius, QColor deep, QColo
                 // Atmosphere halo just outside the limb, brightest on the lit side.
                 const double out = (d - 1.0) * radius;
                 const double a = std::exp(-out / (halo * 0.35)) * (0.15 + 0.85 * side);
-                line[x] = qRgb(clamp255(qRed(old) + 60 * a), clamp255(qGreen(old) + 130 * a),
-                               clamp255(qBlue(old) + 255 * a));
+                line[x] =
+                    qRgb(clamp255(qRed(old) + 60 * a), clamp255(qGreen(old) + 130 * a), clamp255(qBlue(old) + 255 * a));
                 continue;
             }
             const double nz = std::sqrt(1.0 - d2);
@@ -967,8 +1112,7 @@ void planet(QImage& img, double cx, double cy, double radius, QColor deep, QColo
 }
 
 // The game title in large glowing letters, with the subtitle underneath.
-void titleText(QPainter& p, int w)
-{
+void titleText(QPainter& p, int w) {
     p.setRenderHint(QPainter::Antialiasing);
     QFont f("DejaVu Sans");
     f.setBold(true);
@@ -1026,8 +1170,7 @@ void titleText(QPainter& p, int w)
 }
 
 // INTRO.BMP: title picture with nebula, stars, a planet, a moon and the ship.
-QImage introPicture()
-{
+QImage introPicture() {
     constexpr int kW = 640, kH = 480;
     QImage img = canvas(kW, kH);
     nebulaBackground(img);
@@ -1061,14 +1204,12 @@ QImage introPicture()
     return img;
 }
 
-
 // ------------------------------------------------------ solar system view
 
 // STARS.BMP: the solar system view's strip of star pictures, 4 cells by 2 rows,
 // one for each star type: yellow sun, white dwarf, red sun, two binaries,
 // neutron star, flaring yellow sun, blue giant.
-QImage starStrip()
-{
+QImage starStrip() {
     QImage img = canvas(4 * kCell, 2 * kCell);
     QPainter p(&img);
     auto cell = [&](int i, const std::function<void(QPainter&)>& draw) { paintCell(p, i, kCell, draw, 4); };
@@ -1144,23 +1285,22 @@ struct Surface {
 const Surface kSurfaces[15] = {
     {},
     {QColor(200, 120, 20), QColor(255, 230, 90), Surface::Cracked, QColor(255, 250, 200), false},  // radiates heat
-    {QColor(40, 60, 110), QColor(120, 150, 200), Surface::Banded, QColor(), false},            // non-radiant
-    {QColor(140, 40, 10), QColor(255, 150, 40), Surface::Mottled, QColor(), false},            // very hot
-    {QColor(50, 50, 50), QColor(140, 135, 125), Surface::Cratered, QColor(30, 30, 30), false},  // asteroid
-    {QColor(60, 10, 5), QColor(130, 40, 20), Surface::Cracked, QColor(255, 120, 20), false},    // molten core
-    {QColor(90, 60, 20), QColor(170, 120, 50), Surface::Cracked, QColor(255, 90, 10), false},   // very young
-    {QColor(170, 120, 60), QColor(230, 200, 130), Surface::Dunes, QColor(), false},             // desert
-    {QColor(70, 20, 70), QColor(170, 80, 150), Surface::Cracked, QColor(255, 140, 60), false},  // active
-    {QColor(80, 50, 90), QColor(160, 130, 170), Surface::Mottled, QColor(), false},             // small, young
+    {QColor(40, 60, 110), QColor(120, 150, 200), Surface::Banded, QColor(), false},                // non-radiant
+    {QColor(140, 40, 10), QColor(255, 150, 40), Surface::Mottled, QColor(), false},                // very hot
+    {QColor(50, 50, 50), QColor(140, 135, 125), Surface::Cratered, QColor(30, 30, 30), false},     // asteroid
+    {QColor(60, 10, 5), QColor(130, 40, 20), Surface::Cracked, QColor(255, 120, 20), false},       // molten core
+    {QColor(90, 60, 20), QColor(170, 120, 50), Surface::Cracked, QColor(255, 90, 10), false},      // very young
+    {QColor(170, 120, 60), QColor(230, 200, 130), Surface::Dunes, QColor(), false},                // desert
+    {QColor(70, 20, 70), QColor(170, 80, 150), Surface::Cracked, QColor(255, 140, 60), false},     // active
+    {QColor(80, 50, 90), QColor(160, 130, 170), Surface::Mottled, QColor(), false},                // small, young
     {QColor(110, 110, 115), QColor(200, 200, 205), Surface::Cratered, QColor(80, 80, 85), false},  // captured moon
-    {QColor(120, 40, 20), QColor(220, 100, 60), Surface::Dunes, QColor(), false},               // red planet
-    {QColor(60, 110, 40), QColor(150, 130, 80), Surface::Oceans, QColor(20, 60, 160), true},    // like Earth, quiet
-    {QColor(40, 120, 50), QColor(120, 110, 60), Surface::Oceans, QColor(25, 70, 170), true},    // like Earth, active
-    {QColor(20, 50, 140), QColor(40, 110, 200), Surface::Mottled, QColor(), true},              // water world
+    {QColor(120, 40, 20), QColor(220, 100, 60), Surface::Dunes, QColor(), false},                  // red planet
+    {QColor(60, 110, 40), QColor(150, 130, 80), Surface::Oceans, QColor(20, 60, 160), true},       // like Earth, quiet
+    {QColor(40, 120, 50), QColor(120, 110, 60), Surface::Oceans, QColor(25, 70, 170), true},       // like Earth, active
+    {QColor(20, 50, 140), QColor(40, 110, 200), Surface::Mottled, QColor(), true},                 // water world
 };
 
-QImage planetSurface(int cls)
-{
+QImage planetSurface(int cls) {
     const Surface& s = kSurfaces[cls];
     const int size = 224;
     QImage img = canvas(size, size);
@@ -1214,8 +1354,7 @@ QImage planetSurface(int cls)
 }
 
 template <int Class>
-QImage planetPicture()
-{
+QImage planetPicture() {
     return planetSurface(Class);
 }
 
@@ -1253,20 +1392,33 @@ const Picture kPictures[] = {
     {"PLANET12", planetPicture<12>},
     {"PLANET13", planetPicture<13>},
     {"PLANET14", planetPicture<14>},
+    {"SHIP01", shipFrame<1>},
+    {"SHIP02", shipFrame<2>},
+    {"SHIP03", shipFrame<3>},
+    {"SHIP04", shipFrame<4>},
+    {"SHIP05", shipFrame<5>},
+    {"SHIP06", shipFrame<6>},
+    {"SHIP07", shipFrame<7>},
+    {"SHIP08", shipFrame<8>},
+    {"ICONFRM0", iconFrame<0>},
+    {"ICONFRM1", iconFrame<1>},
+    {"ICONFRM2", iconFrame<2>},
+    {"ICONFRM3", iconFrame<3>},
+    {"ICONFRM4", iconFrame<4>},
+    {"ICONFRM5", iconFrame<5>},
+    {"ABOUT", aboutPicture},
+    {"GREETING", greetingPicture},
 };
 
 }  // namespace
 
-QStringList pictureNames()
-{
+QStringList pictureNames() {
     QStringList names;
-    for (const Picture& pic : kPictures)
-        names << QString::fromLatin1(pic.name);
+    for (const Picture& pic : kPictures) names << QString::fromLatin1(pic.name);
     return names;
 }
 
-bool writePictures(const QString& dir, QStringList& written)
-{
+bool writePictures(const QString& dir, QStringList& written) {
     bool ok = true;
     for (const Picture& pic : kPictures) {
         const QString path = dir + "/" + QString::fromLatin1(pic.name) + ".BMP";

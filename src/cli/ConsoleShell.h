@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <iosfwd>
 
 #include "core/Shell.h"
@@ -23,6 +24,14 @@ public:
 
     void PlanetMessage(const std::string& caption, const std::string& text) override;
     int ChooseResponse(const std::vector<std::string>& options) override;
+
+    // A modal window runs what it shows through `WhileModal` (the console has no
+    // windows to wait on), then counts as closed again.
+    void ShowWindow(int id, bool modal) override {
+        Shell::ShowWindow(id, modal);
+        if (modal && WhileModal) WhileModal(id);
+    }
+    std::function<void(int id)> WhileModal;
 
     void QueueAnswer(int code) { answers_.push_back(code); }
     // The number window: prints what it asks and takes the next queued number, or

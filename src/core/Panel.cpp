@@ -46,6 +46,39 @@ const char* CommandCaption(Command c) {
     }
 }
 
+const char* CommandPurpose(Command c) {
+    switch (c) {
+        case Command::NAV: return "navigate";
+        case Command::SRS: return "short range scan on/off";
+        case Command::LRS: return "long range scan";
+        case Command::PHA: return "fire phasers";
+        case Command::TOR: return "fire photon torpedoes";
+        case Command::SHE: return "shield control";
+        case Command::DAM: return "damage control";
+        case Command::COM: return "library computer on/off";
+        case Command::PRO: return "launch a probe";
+        case Command::HYP: return "emergency hyperspace";
+        case Command::DES: return "self-destruct";
+        case Command::Menu: return "main menu";
+        case Command::Options: return "options";
+        case Command::Quit: return "leave the game";
+        case Command::Help: return "the manual";
+        default: return "";
+    }
+}
+
+// The key is looked up in the panel's own key table, so the tip never disagrees
+// with what the key does.
+std::string CommandTip(Command c) {
+    std::string key;
+    for (int k = 1; k < 128 && key.empty(); ++k) {
+        if (CommandForKey(k) != c) continue;
+        key = k == 27 ? std::string("Esc") : std::string(1, static_cast<char>(k));
+    }
+    const std::string how = key.empty() ? "(button only)" : "(key " + key + ")";
+    return std::string(CommandCaption(c)) + ": " + CommandPurpose(c) + " " + how;
+}
+
 int SystemOfCommand(Command c) {
     switch (c) {
         case Command::NAV: return 1;

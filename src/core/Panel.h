@@ -3,18 +3,40 @@
 // the repaints the animations pause on. What each button then does is turn/Commands.
 #pragma once
 
+#include <string>
+
 #include "core/Game.h"
 
 namespace qv {
 
 enum class Command {
-    None, NAV, SRS, LRS, PHA, TOR, SHE, DAM, COM, PRO, HYP, DES, Menu, Options, Quit, Help,
+    None,
+    NAV,
+    SRS,
+    LRS,
+    PHA,
+    TOR,
+    SHE,
+    DAM,
+    COM,
+    PRO,
+    HYP,
+    DES,
+    Menu,
+    Options,
+    Quit,
+    Help,
 };
 
 // The command a typed character gives on the panel; letters are compared exactly.
 Command CommandForKey(int key);
 // The button's caption ("NAV").
 const char* CommandCaption(Command c);
+// What a command does, in a few words ("navigate").
+const char* CommandPurpose(Command c);
+// The tooltip of a command's button: caption, purpose and key, "NAV: navigate (key 1)";
+// a command without a key says "(button only)".
+std::string CommandTip(Command c);
 // The ship system behind a command's button, 0 for none.
 int SystemOfCommand(Command c);
 

@@ -44,9 +44,11 @@ void ShipLost(Game& g) {
 }
 
 // A ship is destroyed once: hits that land after the mission has ended change nothing.
+// The destruction plays in its own window, which closes with the debris message
+// before the mission ends.
 void ShipDestroyedEnd(Game& g) {
     if (!g.st.GameInProgress) return;
-    g.ui.ShowWindow(frmShip, false);
+    g.ui.ShowWindow(frmShip, true);
     g.st.ShipDestroyed = kTrue;
     EndMission(g);
 }

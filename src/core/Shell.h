@@ -58,6 +58,10 @@ public:
     virtual void HideWindow(int id) { SetShown(id, false); }
     virtual bool IsVisible(int id) const { return id >= 1 && id <= kWindowCount && shown_[id]; }
     virtual void BringToFront(int /*id*/) {}
+    // The general help window, shown modally (the panel's "Help").
+    virtual void ShowGeneralHelp() {}
+    // The small greeting window, shown modally until it hides itself.
+    virtual void ShowGreeting() {}
     // Lifts a showing window above the others without taking the keyboard from the
     // window that has it (the gauges and the information strip at each end of turn).
     virtual void RaiseWindow(int /*id*/) {}

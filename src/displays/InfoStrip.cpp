@@ -18,13 +18,14 @@ void FillInfoStrip(Game& g) {
         m.CountdownFraction = st.AssimilatorCountdown < 0 ? 0.0 : 1.0;
 }
 
+// The background goes too: the game leaves nothing of itself on the screen.
 void MinimizeGame(Game& g) {
     HideAllWindows(g);
+    g.ui.HideWindow(frmBackground);
 }
 
 void RestoreMinimizedGame(Game& g) {
     for (int id = kWindowCount; id >= 1; --id) {
-        if (id == frmMenu || id == frmBackground) continue;
         if (g.st.WindowWasVisible[id])
             g.ui.ShowWindow(id, false);
         else

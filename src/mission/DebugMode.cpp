@@ -140,4 +140,16 @@ bool SetTechSpinner(Game& g, MissionScreens& s, int value) {
     return true;
 }
 
+bool CancelDebugMode(Game& g, MissionScreens& s) {
+    GameState& st = g.st;
+    if (!st.DebugMode) return false;
+    MessageBox(g, kMsgAlways, "Debug mode has been cancelled.");
+    st.DebugMode = kFalse;
+    s.Menu.DebugPanelVisible = false;
+    st.UpgradeAllFlag = st.CaptureAllFlag = st.ShowCloakFlag = st.ShowStarsFlag = kFalse;
+    st.TechLevel = 5;
+    s.Menu.TechSpinner = 5;
+    return true;
+}
+
 }  // namespace qv

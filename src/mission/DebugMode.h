@@ -40,4 +40,9 @@ bool SpinTech(Game& g, MissionScreens& s, int direction);
 // or while debug mode is off.
 bool SetTechSpinner(Game& g, MissionScreens& s, int value);
 
+// A click on an explaining label of the help pages while debug mode is on: debug mode
+// ends, its test options go off, the technology level is set to 5 and the menu's
+// debug panel goes away. Returns false (doing nothing) while debug mode is off.
+bool CancelDebugMode(Game& g, MissionScreens& s);
+
 }  // namespace qv

@@ -80,7 +80,7 @@ void RunCommand(Game& g, Command c) {
         case Command::DES: break;  // emergency hyperspace and self-destruct are not fitted yet
         case Command::Menu: CmdMenu(g); break;
         case Command::Options: g.ui.ShowWindow(frmOptions, false); break;
-        case Command::Help: break;  // the help viewer is not written yet
+        case Command::Help: g.ui.ShowGeneralHelp(); break;
         case Command::Quit: CmdQuit(g); break;
         case Command::None: break;
     }

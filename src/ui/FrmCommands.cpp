@@ -50,6 +50,7 @@ FrmCommands::FrmCommands(Game& g, QtShell& shell, QWidget* parent)
         b->setObjectName(QString("cmd") + CommandCaption(c));
         b->resize(TwSize(ButtonWidth(c), kButtonHeight));
         b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(QString::fromStdString(CommandTip(c)));
         b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this, [this, c] { Press(c); });
         buttons_[static_cast<int>(c)] = b;

@@ -27,23 +27,6 @@ QPushButton* TitleButton(QWidget* parent, const char* name, QStyle::StandardPixm
 
 }  // namespace
 
-FrmMinimize::FrmMinimize(Game& g, QWidget* parent) : QWidget(parent, Qt::Window), g_(g) {
-    setObjectName("frmMinimize");
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
-    resize(TwSize(2000, 600));
-}
-
-void FrmMinimize::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized) && isVisible()) {
-        hide();
-        RestoreMinimizedGame(g_);
-    }
-    QWidget::changeEvent(e);
-}
-
 FrmInfo::FrmInfo(Game& g, QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), g_(g) {
     setObjectName("frmInfo");
     setFixedSize(TwSize(kWidth, kHeight));
@@ -92,10 +75,8 @@ void FrmInfo::Refresh() {
 }
 
 void FrmInfo::Minimize() {
-    MinimizeGame(g_);
     if (!minimized_) minimized_ = std::make_unique<FrmMinimize>(g_);
-    minimized_->setWindowTitle(QString::fromStdString(MinimizedCaption(g_.st)));
-    minimized_->showMinimized();
+    minimized_->MinimizeGame();
 }
 
 }  // namespace qv::ui

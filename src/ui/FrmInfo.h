@@ -10,23 +10,10 @@
 #include <memory>
 
 #include "core/Game.h"
+#include "ui/FrmMinimize.h"
 #include "ui/Refreshable.h"
 
 namespace qv::ui {
-
-// The one window that stands for the game while it is minimized; restoring it
-// brings the game's windows back.
-class FrmMinimize : public QWidget {
-    Q_OBJECT
-public:
-    explicit FrmMinimize(Game& g, QWidget* parent = nullptr);
-
-protected:
-    void changeEvent(QEvent* e) override;
-
-private:
-    Game& g_;
-};
 
 class FrmInfo : public QWidget, public Refreshable {
     Q_OBJECT

@@ -131,12 +131,15 @@ void FrmMenu::BuildMenus(QMenuBar* bar) {
     });
     mnuExit = game->addAction("E&xit", this, &FrmMenu::Exit);
     QMenu* help = bar->addMenu("&Help");
-    help->addAction("&Windows Controls");
-    help->addAction("&Game");
-    help->addAction("&Strategy");
-    help->addAction("&Diplomacy");
+    const char* pages[] = {"&Windows Controls", "&Game", "&Strategy", "&Diplomacy"};
+    for (int page = 0; page < 4; ++page)
+        help->addAction(pages[page], this, [this, page] {
+            if (OpenHelpPage) OpenHelpPage(page);
+        });
     help->addSeparator();
-    help->addAction("&About");
+    help->addAction("&About", this, [this] {
+        if (OpenAbout) OpenAbout();
+    });
 }
 
 void FrmMenu::BuildDebugPanel() {
@@ -224,7 +227,10 @@ void FrmMenu::ShowMenuState() {
     lblGameLength->setText(QString::number(g_.st.GameLength));
     txtPassWord->setVisible(m.CodeBoxVisible);
     txtPassWord->setText(QString::fromStdString(CodeBoxText(m)));
-    if (m.DebugPanelVisible && pnlDebug->isHidden()) ShowDebugPanel();
+    if (m.DebugPanelVisible && pnlDebug->isHidden())
+        ShowDebugPanel();
+    else if (!m.DebugPanelVisible && !pnlDebug->isHidden())
+        HideDebugPanel();
     lblMaxUp->setText(QString::number(m.TechSpinner));
     picHand->setVisible(m.HandVisible);
     picHand->move(vsbSkill->x() + vsbSkill->width(), Tw(m.HandTop) - pnlSkill->y());
@@ -242,11 +248,20 @@ void FrmMenu::ShowMenuState() {
 // The skill panel steps 180 twips to the left and the debug panel stands beside it;
 // the window widens to hold both, its corner label going with the corner.
 void FrmMenu::ShowDebugPanel() {
+    plainWidth_ = width();
     pnlSkill->move(pnlSkill->x() - Tw(180), pnlSkill->y());
     pnlDebug->move(pnlSkill->geometry().right() + 1 + Tw(60), pnlSkill->y());
     setFixedSize(pnlDebug->geometry().right() + 1 + Tw(120), height());
     ClickMe->move(width() - ClickMe->width(), height() - ClickMe->height());
     pnlDebug->show();
+}
+
+// Debug mode ended (from the help pages): the menu as it was without the panel.
+void FrmMenu::HideDebugPanel() {
+    pnlDebug->hide();
+    pnlSkill->move(pnlSkill->x() + Tw(180), pnlSkill->y());
+    if (plainWidth_ > 0) setFixedSize(plainWidth_, height());
+    ClickMe->move(width() - ClickMe->width(), height() - ClickMe->height());
 }
 
 // The control the rules sent the player to ("Enter a Name." and the name box).

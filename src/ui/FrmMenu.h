@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "core/Game.h"
 #include "mission/NewMission.h"
@@ -31,6 +32,12 @@ public:
 
     // The captains' names of the settings file in the name box's list.
     void FillNames();
+    // Shows what the menu rules decided (also after the help pages ended debug mode).
+    void ShowMenuState();
+    // The Help menu's entries: a help page (0 controls, 1 game, 2 strategy,
+    // 3 diplomacy) and the about window; set by whoever makes those windows.
+    std::function<void(int page)> OpenHelpPage;
+    std::function<void()> OpenAbout;
 
     QComboBox* txtName;
     QComboBox* cboMissionType;
@@ -72,8 +79,8 @@ private:
     void BuildMenus(QMenuBar* bar);
     void BuildDebugPanel();
     void ShowLook();
-    void ShowMenuState();
     void ShowDebugPanel();
+    void HideDebugPanel();
     void TakeFocus(MenuState& m);
     void NewOrClose();
     void Exit();
@@ -82,6 +89,7 @@ private:
     MissionScreens& s_;
     bool debugSwitch_;
     bool updating_ = false;
+    int plainWidth_ = 0;  // the window's width without the debug panel
     bool settingsEnabled_ = true;
 };
 

@@ -16,7 +16,9 @@
 #include "core/Windows.h"
 #include "persist/UserFolders.h"
 #include "savegame/SaveGame.h"
+#include "ui/FrmEgg.h"
 #include "ui/FrmGetNumber.h"
+#include "ui/FrmHelp.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmRespond.h"
@@ -164,6 +166,14 @@ void QtShell::BusyPointer(bool on) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+void QtShell::ShowGeneralHelp() {
+    if (help_) help_->Open();
+}
+
+void QtShell::ShowGreeting() {
+    if (greeting_) greeting_->Open();
 }
 
 std::string QtShell::AskFileName(int mode, const std::string& proposed) {

@@ -17,6 +17,8 @@ struct Game;
 
 namespace qv::ui {
 
+class FrmEgg;
+class FrmHelp;
 class FrmOutput;
 class FrmQuiet;
 class FrmShowMessage;
@@ -35,6 +37,11 @@ public:
     // Takes a window that is not one of the 31 (a dialog, the message windows).
     void Adopt(QWidget* w);
     void DestroyWindows();
+    // The help window the panel's "Help" opens and the greeting (both adopted too).
+    void SetHelpWindows(FrmHelp* help, FrmEgg* greeting) {
+        help_ = help;
+        greeting_ = greeting;
+    }
     QWidget* Window(int id) const { return (id >= 1 && id <= kWindowCount) ? windows_[id] : nullptr; }
 
     int ShowMessage(int number, const std::string& text, int buttons, bool systemBox, bool question) override;
@@ -51,6 +58,8 @@ public:
     void BringToFront(int id) override;
     void RaiseWindow(int id) override;
     void BusyPointer(bool on) override;
+    void ShowGeneralHelp() override;
+    void ShowGreeting() override;
     int ShowWaitMessage(bool show, const std::string& text) override;
     // Qt's file window in the saves folder, for saved games (".QVW").
     std::string AskFileName(int mode, const std::string& proposed) override;
@@ -74,6 +83,8 @@ private:
     FrmOutput* output_ = nullptr;
     FrmQuiet* quiet_ = nullptr;
     FrmShowMessage* wait_ = nullptr;
+    FrmHelp* help_ = nullptr;
+    FrmEgg* greeting_ = nullptr;
     std::unique_ptr<SoundPlayer> sound_;
     std::vector<std::unique_ptr<QWidget>> owned_;  // in the order they were made
     bool busy_ = false;                            // the busy pointer is showing

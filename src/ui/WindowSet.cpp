@@ -9,6 +9,7 @@
 
 #include "core/Panel.h"
 #include "core/Windows.h"
+#include "ui/FrmAbout.h"
 #include "ui/FrmBackground.h"
 #include "ui/FrmBars.h"
 #include "ui/FrmBaseReport.h"
@@ -17,9 +18,11 @@
 #include "ui/FrmDAM.h"
 #include "ui/FrmDamageReport.h"
 #include "ui/FrmDifficulty.h"
+#include "ui/FrmEgg.h"
 #include "ui/FrmFinalReport.h"
 #include "ui/FrmGalaxy.h"
 #include "ui/FrmGeneralReport.h"
+#include "ui/FrmHelp.h"
 #include "ui/FrmInfo.h"
 #include "ui/FrmLibOptions.h"
 #include "ui/FrmMenu.h"
@@ -32,12 +35,14 @@
 #include "ui/FrmSRS.h"
 #include "ui/FrmSRSInfo.h"
 #include "ui/FrmSSControl.h"
+#include "ui/FrmShip.h"
 #include "ui/FrmShowMessage.h"
 #include "ui/FrmSolarSystem.h"
 #include "ui/FrmStars.h"
 #include "ui/FrmStatus.h"
 #include "ui/FrmTOR.h"
 #include "ui/FrmTargetCalculator.h"
+#include "ui/FrmWinHelp.h"
 #include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
@@ -188,6 +193,32 @@ void KeepBackgroundBehind(QtShell& shell, FrmBackground* background, FrmCommands
         if (QWidget* w = shell.Window(id)) commands->TakeKeysFrom(w);
 }
 
+// The manual, the help pages, the about window and the greeting stand outside the
+// window list: the panel, the menu and F1 open them.
+void CreateHelpWindows(Game& g, MissionScreens& screens, QtShell& shell, FrmMenu* menu) {
+    auto* help = new FrmHelp(g);
+    auto* pages = new FrmWinHelp(g, screens);
+    auto* about = new FrmAbout(g);
+    auto* greeting = new FrmEgg(g);
+    for (QWidget* w : std::initializer_list<QWidget*>{help, pages, about, greeting}) {
+        shell.Adopt(w);
+        KeepOnScreenWhenShown(w);
+    }
+    // The help windows keep their close box but stay out of the task bar.
+    ApplyFrame(help, WindowFrame{});
+    ApplyFrame(pages, WindowFrame{});
+    // The about window and the greeting have no control box: "OK" and the timer close them.
+    ApplyFrame(about, WindowFrame{true, false, false, false, false});
+    ApplyFrame(greeting, WindowFrame{true, false, false, false, false});
+    shell.SetHelpWindows(help, greeting);
+    help->OpenAbout = [about](QPoint at) { about->Open(&at); };
+    about->OpenGreeting = [greeting] { greeting->Open(); };
+    pages->DebugCancelled = [menu] { menu->ShowMenuState(); };
+    menu->OpenHelpPage = [pages](int page) { pages->Open(page); };
+    menu->OpenAbout = [about] { about->Open(); };
+    InstallHelpKey(help);
+}
+
 }  // namespace
 
 WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& options, QtShell& shell) {
@@ -247,6 +278,8 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
     shell.SetWindow(frmFinalReport, new FrmFinalReport(g, output));
+    shell.SetWindow(frmShip, new FrmShip(g));
+    CreateHelpWindows(g, screens, shell, set.menu);
     for (int id = 1; id <= kWindowCount; ++id) {
         if (shell.Window(id)) continue;
         shell.SetWindow(id, new PlaceholderWindow(id, IsCommandWindow(id)));

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -24,7 +24,9 @@ using qv::test::UiProgram;
 
 namespace {
 
-QString NoBlanks(QString s) { return s.remove(' '); }
+QString NoBlanks(QString s) {
+    return s.remove(' ');
+}
 
 // The mission panel a player sees where the four stand on one another.
 QWidget* FrontPanel(FrmFinalReport* r) {
@@ -165,10 +167,41 @@ private slots:
         QVERIFY(!game->st.GameInProgress);
     }
 
+    // The destroyed ship's window plays its pictures over the stars, then tells the
+    // player what is left with an "OK"; the report follows once it has gone.
     void aLostShipShowsShipDestroyed() {
         game->st = start;
         mark = game->log.Size();
+        QString told;
+        int framesSeen = 0;
+        bool shipShowing = false;
+        auto* watch = new QTimer;
+        QObject::connect(watch, &QTimer::timeout, [&, watch] {
+            QWidget* ship = shell->Window(frmShip);
+            if (ship->isVisible()) {
+                shipShowing = true;
+                for (QLabel* l : ship->findChildren<QLabel*>())
+                    if (l->isVisible() && !l->pixmap().isNull())
+                        framesSeen = std::max(framesSeen, 1 + l->objectName().mid(7).toInt());
+            }
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || box->objectName() == "frmMenu") return;
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (l->text().contains("flaming debris")) told = l->text();
+            if (told.isEmpty()) return;
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (b->text().remove('&') == "OK" && b->isVisible()) {
+                    b->click();
+                    watch->deleteLater();
+                    return;
+                }
+        });
+        watch->start(20);
         ShipLost(*game);
+        QCOMPARE(told, QString("Your ship has been reduced to flaming debris!"));
+        QVERIFY(shipShowing);
+        QVERIFY(framesSeen >= 8);  // every generated picture came up in turn
+        QVERIFY(!shell->Window(frmShip)->isVisible());
         QVERIFY(Report()->pnlShipDestroyed->isVisible());
         QCOMPARE(Report()->pnlShipDestroyed->text(), QString("SHIP DESTROYED"));
         QCOMPARE(FrontPanel(Report()), Report()->picMission[3]);  // a Practice mission
@@ -236,8 +269,8 @@ private slots:
             const QString shown = s->lblAnim[0]->text();
             if (!s->isVisible() || closed) return;
             if (shown.isEmpty() && ++polls < 500) return;
-            typed = QString("Number of Stars Assimilated").startsWith(shown) && !shown.isEmpty() &&
-                    shown.size() < 27 && s->tmrAnim->interval() == 75;
+            typed = QString("Number of Stars Assimilated").startsWith(shown) && !shown.isEmpty() && shown.size() < 27 &&
+                    s->tmrAnim->interval() == 75;
             closed = true;
             QTest::mouseClick(s->cmdClose, Qt::LeftButton);
         });
