@@ -40,6 +40,7 @@ Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell
     AddTurnCommands(*this, g);
     AddDisplayCommands(*this, g);
     AddStarbaseCommands(*this, g);
+    AddLaunchCommands(*this, g);
 }
 
 void Console::Add(const std::string& name, const std::string& usage, Handler h) {

@@ -58,6 +58,7 @@ void AddSaveCommands(Console& c, Game& g);     // save, load
 void AddTurnCommands(Console& c, Game& g);     // turn
 void AddDisplayCommands(Console& c, Game& g);  // status, galaxy, report
 void AddStarbaseCommands(Console& c, Game& g);  // dock
+void AddLaunchCommands(Console& c, Game& g);    // hyp, pro, des
 
 // Splits a line into words; double quotes keep blanks inside one word.
 std::vector<std::string> SplitWords(const std::string& line);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <iosfwd>
 
 #include "core/Shell.h"
@@ -25,6 +26,13 @@ public:
     int ChooseResponse(const std::vector<std::string>& options) override;
 
     void QueueAnswer(int code) { answers_.push_back(code); }
+    // A modal window has no face on a terminal: what the console does while it
+    // would be open (the countdown's seconds, the course a command typed).
+    void ShowWindow(int id, bool modal) override {
+        Shell::ShowWindow(id, modal);
+        if (modal && whileModal) whileModal(id);
+    }
+    std::function<void(int id)> whileModal;
     // The number window: prints what it asks and takes the next queued number, or
     // the number offered.
     double EnterNumber(const NumberRequest& r) override;

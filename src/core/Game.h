@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Clock.h"
 #include "core/GameState.h"
 #include "core/Indices.h"
 #include "core/OutputLog.h"
@@ -45,6 +46,8 @@ struct Game {
     // Saves the mission under a name and gives the file written; set by the saved-game
     // module. Unset, an emergency save has nothing to write and is skipped.
     std::function<bool(Game&, const std::string& name, std::string& file)> SaveGameHook;
+    // Seconds since midnight; tests set their own hour.
+    std::function<double()> Clock = SecondsSinceMidnight;
 };
 
 // A move, a volley or a docking ends the turn: the end of turn of the top floor.

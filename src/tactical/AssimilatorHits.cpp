@@ -2,10 +2,15 @@
 
 #include "core/Messages.h"
 #include "core/Panel.h"
+#include "core/Queries.h"
 #include "core/Sound.h"
+#include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/DamageReport.h"
+#include "displays/Displays.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanView.h"
+#include "tactical/StarbaseEvents.h"
 
 namespace qv {
 
@@ -36,6 +41,29 @@ void TractorOff(Game& g) {
     g.views.scan.TractorTimerRunning = false;
     for (int i = 6; i <= 9; ++i) g.views.scan.Phaser[i].Visible = false;
     g.ui.RepaintWindow(frmSRS);
+}
+
+int DestroySystem(Game& g, int preferred) {
+    GameState& st = g.st;
+    bool anyLeft = false;
+    for (int s = 1; s <= kShipSystems; ++s)
+        if (st.SystemDamage[s] < 7) anyLeft = true;
+    if (!anyLeft) {
+        ShipDestroyedEnd(g);
+        return 0;
+    }
+    int n;
+    do n = static_cast<int>(Int(g.rng.Next() * 8 + 1));
+    while (n < 1 || n > kShipSystems || st.SystemDamage[n] >= 7);
+    if (preferred >= 1 && preferred <= kShipSystems && st.SystemDamage[preferred] < 7) n = preferred;
+    st.SystemDamage[n] = 8;
+    LogAndShow(g, kMsgSystemDestroyed, g.tables.SystemNames[n] + " destroyed!");
+    if (n == kLibraryComputer) g.ui.HideWindow(frmCOM);
+    RefreshDamageReport(g);
+    RepaintStatusLine(g);
+    RepaintCommandButtons(g);
+    ShowStarbaseInfo(g);
+    return n;
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 // The assimilating race's vessel under the player's fire: its destruction, and the
-// tractor beam let go when a hit puts it out of order.
+// tractor beam let go when a hit puts it out of order; and the vessel's own blow,
+// which destroys one of the ship's systems outright.
 #pragma once
 
 #include "core/Game.h"
@@ -13,5 +14,9 @@ void DestroyAssimilator(Game& g);
 void TractorOff(Game& g);
 // The strength of a fresh vessel: each one destroyed makes the next stronger.
 double AssimilatorFullStrength(const GameState& st);
+// Destroys one system of the ship: `preferred` when it still works, else one
+// drawn at random among those that do. Returns its number; with every system
+// already gone the ship itself is lost and 0 comes back.
+int DestroySystem(Game& g, int preferred);
 
 }  // namespace qv

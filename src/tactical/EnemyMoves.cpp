@@ -7,6 +7,7 @@
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "tactical/Assimilator.h"
+#include "tactical/PullIn.h"
 #include "tactical/Quadrant.h"
 #include "tactical/SectorDrawing.h"
 #include "tactical/StarbaseEvents.h"

@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
-#include "core/Windows.h"
 #include "core/Constants.h"
+#include "core/Windows.h"
+#include "tactical/Assimilator.h"
 #include "tactical/ScanView.h"
 #include "ui/MarkingWindow.h"
 #include "ui/Twips.h"
@@ -61,6 +62,13 @@ FrmSRS::FrmSRS(Game& g, QWidget* parent)
         HideLabelTick(g_);
         lblName->hide();
     });
+    tmrSkarridTractor = new QTimer(this);
+    tmrSkarridTractor->setObjectName("tmrSkarridTractor");
+    tmrSkarridTractor->setInterval(200);
+    connect(tmrSkarridTractor, &QTimer::timeout, this, [this] {
+        TractorTick(g_);
+        Refresh();
+    });
 }
 
 void FrmSRS::Refresh() {
@@ -69,6 +77,9 @@ void FrmSRS::Refresh() {
     if (on && tmrShield->interval() != ms) tmrShield->setInterval(ms);
     if (on && !tmrShield->isActive()) tmrShield->start();
     if (!on) tmrShield->stop();
+    const bool tractor = g_.views.scan.TractorTimerRunning;
+    if (tractor && !tmrSkarridTractor->isActive()) tmrSkarridTractor->start();
+    if (!tractor) tmrSkarridTractor->stop();
     update();
 }
 
@@ -140,7 +151,7 @@ void FrmSRS::paintEvent(QPaintEvent*) {
 void FrmSRS::PaintAnimations(QPainter& p) {
     const ScanModel& s = g_.views.scan;
     p.setRenderHint(QPainter::Antialiasing);
-    if (s.HyperspaceVisible) p.fillRect(rect(), PaletteColour(12));
+    if (s.HyperspaceVisible) p.fillRect(rect(), QColor(255, s.HyperspaceGreen, 0));
     auto ring = [&](const ScanRing& r, const QColor& colour, int width) {
         if (!r.Visible || r.Row < 1) return;
         const TwipPoint at = CentreOnSector(kShieldRingSize, kShieldRingSize, r.Row, r.Col);
@@ -165,6 +176,7 @@ void FrmSRS::PaintAnimations(QPainter& p) {
         } else {
             colour = i % 2 ? 9 : 11;
         }
+        if (s.BeamColour[i] != kBeamOwnColour) colour = s.BeamColour[i];
         p.setPen(QPen(PaletteColour(colour), width));
         p.drawLine(QPointF(Tw(static_cast<int>(l.X1)), Tw(static_cast<int>(l.Y1))),
                    QPointF(Tw(static_cast<int>(l.X2)), Tw(static_cast<int>(l.Y2))));
@@ -174,14 +186,17 @@ void FrmSRS::PaintAnimations(QPainter& p) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(Tw(static_cast<int>(c.X)), Tw(static_cast<int>(c.Y))), c.Radius, c.Radius);
     }
+    const int iconW = clpIcons.isNull() ? 0 : clpIcons.width() / kIconCells;
+    if (s.Slide.Visible && iconW > 0 && s.Slide.Icon >= 0 && s.Slide.Icon < kIconCells)
+        p.drawPixmap(Px(s.Slide.Left, s.Slide.Top, kIconSize, kIconSize), clpIcons,
+                     QRect(s.Slide.Icon * iconW, 0, iconW, clpIcons.height()));
     if (s.Anim.Visible && !torpedoStrip_.isNull()) {
         // TORPEDO.BMP is nine square cells a row, eight rows: 72 cells.
         const int cellW = torpedoStrip_.width() / 9;
         // The sprite grows with the window set, pixel for pixel (no smoothing).
         const QRect target(QPoint(Tw(static_cast<int>(s.Anim.Left)), Tw(static_cast<int>(s.Anim.Top))),
                            QSize(cellW, cellW) * LayoutScale());
-        p.drawPixmap(target, torpedoStrip_,
-                     QRect(s.Anim.Cell % 9 * cellW, s.Anim.Cell / 9 * cellW, cellW, cellW));
+        p.drawPixmap(target, torpedoStrip_, QRect(s.Anim.Cell % 9 * cellW, s.Anim.Cell / 9 * cellW, cellW, cellW));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/FrmBaseReport.h"
 #include "ui/FrmCommands.h"
 #include "ui/FrmDAM.h"
+#include "ui/FrmDES.h"
 #include "ui/FrmDamageReport.h"
 #include "ui/FrmDifficulty.h"
 #include "ui/FrmFinalReport.h"
@@ -22,6 +23,7 @@
 #include "ui/FrmNAV.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmPHA.h"
+#include "ui/FrmPRO.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmSHE.h"
 #include "ui/FrmShowMessage.h"
@@ -45,8 +47,6 @@ namespace {
 // Windows a command button opens; until their contents exist the button does nothing.
 bool IsCommandWindow(int id) {
     switch (id) {
-        case frmPRO:
-        case frmDES:
         case frmOptions:
             return true;
         default:
@@ -160,6 +160,8 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmNAV, new FrmNAV(g));
     shell.SetWindow(frmPHA, new FrmPHA(g));
     shell.SetWindow(frmTOR, new FrmTOR(g));
+    shell.SetWindow(frmPRO, new FrmPRO(g));
+    shell.SetWindow(frmDES, new FrmDES(g));
     auto* she = new FrmSHE(g);
     she->CentreOver(srs);
     shell.SetWindow(frmSHE, she);

@@ -7,6 +7,7 @@
 #include "views/FinalReportModel.h"
 #include "views/GaugesModel.h"
 #include "views/InfoModel.h"
+#include "views/LaunchModels.h"
 #include "views/MissionScreens.h"
 #include "views/RecordModel.h"
 #include "views/ReportModels.h"
@@ -19,21 +20,23 @@
 namespace qv {
 
 struct Views {
-    ScanModel scan;           // frmSRS and its information window
-    RecordModel record;       // frmGalaxy
-    ShieldWindowState shields;  // frmSHE while it is open
-    StatusModel status;       // frmStatus
-    MissionScreens screens;   // frmMenu, frmDifficulty and frmBackground
-    PhaserWindow phasers;     // frmPHA
-    TorpedoWindow torpedoes;  // frmTOR
-    SolarModel solar;         // frmSolarSystem, frmSSControl and the response window
-    FinalReportModel report;  // frmFinalReport and the assimilating race's report
-    GaugesModel gauges;       // frmBars
-    InfoModel info;           // frmInfo
+    ScanModel scan;              // frmSRS and its information window
+    RecordModel record;          // frmGalaxy
+    ShieldWindowState shields;   // frmSHE while it is open
+    StatusModel status;          // frmStatus
+    MissionScreens screens;      // frmMenu, frmDifficulty and frmBackground
+    PhaserWindow phasers;        // frmPHA
+    TorpedoWindow torpedoes;     // frmTOR
+    SolarModel solar;            // frmSolarSystem, frmSSControl and the response window
+    FinalReportModel report;     // frmFinalReport and the assimilating race's report
+    GaugesModel gauges;          // frmBars
+    InfoModel info;              // frmInfo
     GeneralReportModel general;  // frmGeneralReport
-    EnemyReportModel enemy;   // frmZorakiReport
-    BaseReportModel bases;    // frmBaseReport
-    StarListModel stars;      // frmStars
+    EnemyReportModel enemy;      // frmZorakiReport
+    BaseReportModel bases;       // frmBaseReport
+    StarListModel stars;         // frmStars
+    ProbeWindow probe;           // frmPRO
+    CountdownWindow countdown;   // frmDES
 };
 
 }  // namespace qv
