@@ -2,11 +2,13 @@
 // and without the tractor beam, and where the ship comes out.
 #include "tactical/Hyperspace.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "core/Messages.h"
 #include "core/Panel.h"
 #include "core/Text.h"
+#include "core/Windows.h"
 #include "support/ShipFixture.h"
 #include "turn/Commands.h"
 
@@ -114,6 +116,19 @@ TEST_F(HyperspaceTest, ABadlyDamagedSystemIsShakenButNotDestroyed) {
         Hyperspace(g);
         EXPECT_EQ(Destroyed(), 0) << seed;
         for (const std::string& line : Log()) EXPECT_EQ(line.find(" destroyed!"), std::string::npos) << line;
+    }
+}
+
+// The greeting comes up with each flash in the last six seconds before midnight.
+TEST_F(HyperspaceTest, AJumpJustBeforeMidnightBringsTheGreeting) {
+    for (double clock : {86393.5, 86394.0, 86399.9}) {
+        Reset(1);
+        shell.shownWindows.clear();
+        g.Clock = [clock] { return clock; };
+        shell.answers = {kYes};
+        Hyperspace(g);
+        const auto greetings = std::count(shell.shownWindows.begin(), shell.shownWindows.end(), frmEgg);
+        EXPECT_EQ(greetings, clock >= 86394.0 ? 8 : 0) << clock;
     }
 }
 
