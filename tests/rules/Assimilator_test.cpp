@@ -12,6 +12,7 @@
 #include "tactical/Assimilation.h"
 #include "tactical/AssimilatorHits.h"
 #include "tactical/PullIn.h"
+#include "turn/EndOfTurn.h"
 
 namespace qv::test {
 namespace {
@@ -251,6 +252,19 @@ TEST_F(AssimilatorTest, AVesselDestroyedSinceItsArrivalLeavesTheRaceUnsummoned) 
     AssimilatorShipTurn(g);
     EXPECT_EQ(g.st.AssimilatorCountdown, 0);
     EXPECT_EQ(g.st.AssimilatorGain, 0);
+}
+
+TEST_F(AssimilatorTest, ADestroyedVesselStaysGoneUntilTheRaceIsSummonedAgain) {
+    PlaceVessel(1, 1);
+    DestroyAssimilator(g);
+    EXPECT_EQ(g.st.AssimilatorsDestroyed, 1);
+    EXPECT_EQ(g.st.SectorMap[1][1], kEmpty);
+    for (int turn = 0; turn < 20; ++turn) {
+        AssimilatorShipTurn(g);
+        EndOfTurn(g);
+        EXPECT_EQ(g.st.AssimilatorPos[1], 0) << turn;
+        EXPECT_EQ(g.st.AssimilatorCountdown, 0) << turn;
+    }
 }
 
 TEST_F(AssimilatorTest, DestroySystemTakesTheOneAskedForWhileItWorks) {
