@@ -45,9 +45,10 @@ Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell
     AddComputerCommands(*this, g);
     AddHelpCommands(*this, g);
     // The destroyed ship's window plays its pictures to the end and says what is left.
-    shell_.WhileModal = [this](int id) {
+    shell_.WhileModal.push_back([this](int id) {
         if (id == frmShip) RunShipAnimation(g_);
-    };
+    });
+    AddLaunchCommands(*this, g);
 }
 
 void Console::Add(const std::string& name, const std::string& usage, Handler h) {

@@ -60,6 +60,7 @@ void AddDisplayCommands(Console& c, Game& g);   // status, galaxy, report
 void AddStarbaseCommands(Console& c, Game& g);  // dock
 void AddComputerCommands(Console& c, Game& g);  // calc, com, libopt
 void AddHelpCommands(Console& c, Game& g);      // manual
+void AddLaunchCommands(Console& c, Game& g);    // hyp, pro, des
 
 // Splits a line into words; double quotes keep blanks inside one word.
 std::vector<std::string> SplitWords(const std::string& line);

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 #include <iosfwd>
 
 #include "core/Shell.h"
@@ -25,15 +26,18 @@ public:
     void PlanetMessage(const std::string& caption, const std::string& text) override;
     int ChooseResponse(const std::vector<std::string>& options) override;
 
-    // A modal window runs what it shows through `WhileModal` (the console has no
-    // windows to wait on), then counts as closed again.
-    void ShowWindow(int id, bool modal) override {
-        Shell::ShowWindow(id, modal);
-        if (modal && WhileModal) WhileModal(id);
-    }
-    std::function<void(int id)> WhileModal;
 
     void QueueAnswer(int code) { answers_.push_back(code); }
+    // A modal window has no face on a terminal: what the console does while it
+    // would be open (the countdown's seconds, the course a command typed, the
+    // destroyed ship's pictures), each command group adding its own; then the
+    // window counts as closed again.
+    void ShowWindow(int id, bool modal) override {
+        Shell::ShowWindow(id, modal);
+        if (modal)
+            for (const auto& run : WhileModal) run(id);
+    }
+    std::vector<std::function<void(int id)>> WhileModal;
     // The number window: prints what it asks and takes the next queued number, or
     // the number offered.
     double EnterNumber(const NumberRequest& r) override;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Clock.h"
 #include "core/GameState.h"
 #include "core/OutputLog.h"
 #include "core/Random.h"
@@ -48,6 +49,8 @@ struct Game {
     // in the settings file; set by the settings module. Unset, the options live only
     // as long as the program runs.
     std::function<void(Game&, const std::string&config)> ReadLibraryOptions, WriteLibraryOptions;
+    // Seconds since midnight; tests set their own hour.
+    std::function<double()> Clock = SecondsSinceMidnight;
 };
 
 // A move, a volley or a docking ends the turn: the end of turn of the top floor.

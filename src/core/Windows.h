@@ -38,6 +38,11 @@ enum WindowId : int {
     frmBackground,
 };
 
+// Windows outside the window list: never numbered, hidden or restored with the 31.
+enum ExtraWindowId : int {
+    frmEgg = 32,  // the greeting near midnight
+};
+
 // The window's name ("frmOutput"), or "" outside 1..31.
 const char* WindowName(int id);
 // Its caption as the player sees it.

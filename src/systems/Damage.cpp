@@ -1,5 +1,6 @@
 #include "systems/Damage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Messages.h"
@@ -76,7 +77,7 @@ void TakeHit(Game& g, int hit) {
     RepaintStatusLine(g);
 }
 
-int DamageSystem(Game& g, int severity, int system) {
+int DamageSystem(Game& g, int severity, int system, bool mayDestroy) {
     GameState& st = g.st;
     const long long hundredths = RoundEvenInt(severity + Int(g.rng.Next() * 50 - 25));
     const float amount = static_cast<float>(hundredths < 1 ? 1 : hundredths) / 100.0f;
@@ -91,6 +92,8 @@ int DamageSystem(Game& g, int severity, int system) {
     if (system >= 1 && system <= 8 && !SystemDestroyed(st, system)) n = system;
 
     st.SystemDamage[n] += amount;
+    if (!mayDestroy && st.SystemDamage[n] >= 7)
+        st.SystemDamage[n] = std::max(st.SystemDamage[n] - amount, kWorstSurvivableDamage);
     if (st.SystemDamage[n] >= 7)
         LogAndShow(g, kMsgSystemDestroyed, g.tables.SystemNames[n] + " destroyed!");
     else

@@ -14,8 +14,11 @@ namespace qv {
 // A hit of the given strength against the ship.
 void TakeHit(Game& g, int hit);
 // Damages a system by severity/100 days, give or take a quarter; system 0 picks
-// one at random. Returns the system damaged, or 0 when only the hull was.
-int DamageSystem(Game& g, int severity, int system);
+// one at random. Returns the system damaged, or 0 when only the hull was. With
+// `mayDestroy` false the system is left just short of destroyed at worst.
+int DamageSystem(Game& g, int severity, int system, bool mayDestroy = true);
+// The most damage a system takes from a blow that must not destroy it.
+inline constexpr float kWorstSurvivableDamage = 6.99f;
 // Destroys one system outright: `preferred` when it still works, else one drawn at
 // random among those that do. Returns the system destroyed; with none left to
 // destroy the ship itself is lost and 0 comes back.

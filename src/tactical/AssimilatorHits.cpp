@@ -2,10 +2,15 @@
 
 #include "core/Messages.h"
 #include "core/Panel.h"
+#include "core/Queries.h"
 #include "core/Sound.h"
+#include "core/Text.h"
 #include "core/Windows.h"
+#include "displays/DamageReport.h"
+#include "displays/Displays.h"
 #include "tactical/Quadrant.h"
 #include "tactical/ScanView.h"
+#include "tactical/StarbaseEvents.h"
 
 namespace qv {
 

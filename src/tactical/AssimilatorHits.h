@@ -1,8 +1,10 @@
 // The assimilating race's vessel under the player's fire: its destruction, and the
-// tractor beam let go when a hit puts it out of order.
+// tractor beam let go when a hit puts it out of order. The vessel's own blow, which
+// destroys one of the ship's systems outright, is `DestroySystem` (systems/Damage).
 #pragma once
 
 #include "core/Game.h"
+#include "systems/Damage.h"
 
 namespace qv {
 

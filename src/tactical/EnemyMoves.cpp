@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "systems/StarbaseInfo.h"
 #include "tactical/Assimilator.h"
+#include "tactical/PullIn.h"
 #include "tactical/Quadrant.h"
 #include "tactical/SectorDrawing.h"
 #include "tactical/StarbaseEvents.h"

@@ -284,7 +284,11 @@ void DestroyEnemyBase(Game& g) {
     st.DockedEnemies = 0;
     st.Docked = kFalse;
     st.EnemyBaseDestroyed = kTrue;
+    EnemyBaseFallNews(g, captured);
+}
 
+void EnemyBaseFallNews(Game& g, bool captured) {
+    const std::string n = g.st.EnemyName;
     PlaySound(g, "MESSAGE.WAV");
     const std::string upper = Upper(n);
     Lines lines = {CommandChannel(g), ""};

@@ -17,6 +17,9 @@ void CaptureEnemy(Game& g, int slot);
 void DestroyStarbase(Game& g);
 // The enemy starbase falls.
 void DestroyEnemyBase(Game& g);
+// Fleet command's word on the fall of the enemy starbase (`captured`: it was ours),
+// with the extra days it brings.
+void EnemyBaseFallNews(Game& g, bool captured);
 // The disabled notice, the capture and the recapture of the enemy starbase.
 void CheckEnemyBase(Game& g);
 

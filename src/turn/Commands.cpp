@@ -4,9 +4,12 @@
 #include "core/Windows.h"
 #include "systems/DamageControl.h"
 #include "systems/Shields.h"
+#include "tactical/Hyperspace.h"
 #include "tactical/LongRangeScan.h"
 #include "tactical/PhaserTargets.h"
+#include "tactical/Probes.h"
 #include "tactical/ScanCycle.h"
+#include "tactical/SelfDestruct.h"
 #include "tactical/TorpedoTargets.h"
 #include "turn/EndOfTurn.h"
 
@@ -74,10 +77,13 @@ void RunCommand(Game& g, Command c) {
             if (CheckSystem(g, c)) ToggleWindow(g, frmCOM);
             break;
         case Command::PRO:
-            if (CheckSystem(g, c)) g.ui.ShowWindow(frmPRO, true);
+            if (CheckSystem(g, c)) LaunchProbe(g);
             break;
         case Command::HYP:
-        case Command::DES: break;  // emergency hyperspace and self-destruct are not fitted yet
+            Hyperspace(g);
+            if (g.st.GameInProgress) PanelActivateRules(g);
+            break;
+        case Command::DES: SelfDestruct(g); break;
         case Command::Menu: CmdMenu(g); break;
         case Command::Options: g.ui.ShowWindow(frmOptions, false); break;
         case Command::Help: g.ui.ShowGeneralHelp(); break;

@@ -10,6 +10,7 @@
 
 #include "core/Constants.h"
 #include "core/Windows.h"
+#include "tactical/Assimilator.h"
 #include "tactical/ScanView.h"
 #include "ui/MarkingWindow.h"
 #include "ui/ScreenClamp.h"
@@ -62,6 +63,13 @@ FrmSRS::FrmSRS(Game& g, QWidget* parent)
         HideLabelTick(g_);
         lblName->hide();
     });
+    tmrSkarridTractor = new QTimer(this);
+    tmrSkarridTractor->setObjectName("tmrSkarridTractor");
+    tmrSkarridTractor->setInterval(200);
+    connect(tmrSkarridTractor, &QTimer::timeout, this, [this] {
+        TractorTick(g_);
+        Refresh();
+    });
 }
 
 void FrmSRS::Refresh() {
@@ -70,6 +78,9 @@ void FrmSRS::Refresh() {
     if (on && tmrShield->interval() != ms) tmrShield->setInterval(ms);
     if (on && !tmrShield->isActive()) tmrShield->start();
     if (!on) tmrShield->stop();
+    const bool tractor = g_.views.scan.TractorTimerRunning;
+    if (tractor && !tmrSkarridTractor->isActive()) tmrSkarridTractor->start();
+    if (!tractor) tmrSkarridTractor->stop();
     update();
 }
 
@@ -141,7 +152,7 @@ void FrmSRS::paintEvent(QPaintEvent*) {
 void FrmSRS::PaintAnimations(QPainter& p) {
     const ScanModel& s = g_.views.scan;
     p.setRenderHint(QPainter::Antialiasing);
-    if (s.HyperspaceVisible) p.fillRect(rect(), PaletteColour(12));
+    if (s.HyperspaceVisible) p.fillRect(rect(), QColor(255, s.HyperspaceGreen, 0));
     auto ring = [&](const ScanRing& r, const QColor& colour, int width) {
         if (!r.Visible || r.Row < 1) return;
         const TwipPoint at = CentreOnSector(kShieldRingSize, kShieldRingSize, r.Row, r.Col);
@@ -166,6 +177,7 @@ void FrmSRS::PaintAnimations(QPainter& p) {
         } else {
             colour = i % 2 ? 9 : 11;
         }
+        if (s.BeamColour[i] != kBeamOwnColour) colour = s.BeamColour[i];
         p.setPen(QPen(PaletteColour(colour), width));
         p.drawLine(QPointF(Tw(static_cast<int>(l.X1)), Tw(static_cast<int>(l.Y1))),
                    QPointF(Tw(static_cast<int>(l.X2)), Tw(static_cast<int>(l.Y2))));
@@ -175,6 +187,10 @@ void FrmSRS::PaintAnimations(QPainter& p) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(Tw(static_cast<int>(c.X)), Tw(static_cast<int>(c.Y))), c.Radius, c.Radius);
     }
+    const int iconW = clpIcons.isNull() ? 0 : clpIcons.width() / kIconCells;
+    if (s.Slide.Visible && iconW > 0 && s.Slide.Icon >= 0 && s.Slide.Icon < kIconCells)
+        p.drawPixmap(Px(s.Slide.Left, s.Slide.Top, kIconSize, kIconSize), clpIcons,
+                     QRect(s.Slide.Icon * iconW, 0, iconW, clpIcons.height()));
     if (s.Anim.Visible && !torpedoStrip_.isNull()) {
         // TORPEDO.BMP is nine square cells a row, eight rows: 72 cells.
         const int cellW = torpedoStrip_.width() / 9;

@@ -19,8 +19,8 @@ class FrmSRS : public QWidget, public Refreshable {
     Q_OBJECT
 public:
     explicit FrmSRS(Game& g, QWidget* parent = nullptr);
-    // Repaints, and runs the shield ring's colour timer at the gauges' speed while
-    // the shields are up.
+    // Repaints, runs the shield ring's colour timer at the gauges' speed while
+    // the shields are up, and the tractor beam's timer while the vessel holds on.
     void Refresh() override;
     // Stands to the right of the output log, at the top unless the screen is tiny.
     void PlaceBeside(const QWidget* output, int infoHeight);
@@ -28,6 +28,8 @@ public:
     QLabel* lblName;
     QTimer* tmrShield;
     QTimer* tmrHideLabel;
+    // The assimilating vessel's tractor beam, running while it holds the ship.
+    QTimer* tmrSkarridTractor;
     QPixmap clpIcons;
 
     // The sector under a point of the window, or false outside the cells.

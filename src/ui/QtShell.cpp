@@ -120,6 +120,10 @@ void QtShell::Pause(int ms) {
 }
 
 void QtShell::ShowWindow(int id, bool modal) {
+    if (id == frmEgg) {  // outside the window list: its own modal showing
+        ShowGreeting();
+        return;
+    }
     QWidget* w = Window(id);
     if (!w) return;
     if (auto* p = dynamic_cast<PlaceholderWindow*>(w); p && p->IsCommandWindow()) return;

@@ -16,6 +16,7 @@
 #include "ui/FrmCOM.h"
 #include "ui/FrmCommands.h"
 #include "ui/FrmDAM.h"
+#include "ui/FrmDES.h"
 #include "ui/FrmDamageReport.h"
 #include "ui/FrmDifficulty.h"
 #include "ui/FrmEgg.h"
@@ -30,6 +31,7 @@
 #include "ui/FrmOutput.h"
 #include "ui/FrmPHA.h"
 #include "ui/FrmQuadSelect.h"
+#include "ui/FrmPRO.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmSHE.h"
 #include "ui/FrmSRS.h"
@@ -77,10 +79,10 @@ private:
 // Windows a command button opens; until their contents exist the button does nothing.
 bool IsCommandWindow(int id) {
     switch (id) {
-        case frmPRO:
-        case frmDES:
-        case frmOptions: return true;
-        default: return false;
+        case frmOptions:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -251,6 +253,8 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmNAV, new FrmNAV(g));
     shell.SetWindow(frmPHA, new FrmPHA(g));
     shell.SetWindow(frmTOR, new FrmTOR(g));
+    shell.SetWindow(frmPRO, new FrmPRO(g));
+    shell.SetWindow(frmDES, new FrmDES(g));
     auto* she = new FrmSHE(g);
     she->CentreBySizeOf(srs);
     shell.SetWindow(frmSHE, she);

@@ -61,6 +61,15 @@ struct ScanSprite {
     int Cell = 0;
 };
 inline constexpr int kBeamLines = 15;  // Phaser(0) .. Phaser(14)
+// A beam line's colour of the 16-colour palette, or its own colour.
+inline constexpr int16_t kBeamOwnColour = -1;
+// The assimilating vessel's icon on its way from one sector to the next, placed
+// in twips inside the view.
+struct ScanIconSprite {
+    bool Visible = false;
+    double Left = 0, Top = 0;
+    int16_t Icon = 0;
+};
 
 struct ScanModel {
     ScanModel() {
@@ -71,16 +80,16 @@ struct ScanModel {
             }
     }
 
-    int16_t Icon[9][9] = {};       // strip cell of each sector, [row][col] 1..8
-    bool Marked[9][9] = {};        // the marker rectangle shows: a selected cell
-    int16_t MarkWidth[9][9];       // its border width; for torpedoes, width - 1 = torpedoes
-    int16_t MarkColour[9][9];      // 13 first torpedo class, 14 the second
+    int16_t Icon[9][9] = {};   // strip cell of each sector, [row][col] 1..8
+    bool Marked[9][9] = {};    // the marker rectangle shows: a selected cell
+    int16_t MarkWidth[9][9];   // its border width; for torpedoes, width - 1 = torpedoes
+    int16_t MarkColour[9][9];  // 13 first torpedo class, 14 the second
 
     int16_t RingRow = 0, RingCol = 0;  // the sector the shield ring is centred on
     int ShieldColourPos = 1;           // 1..7 into ShieldColours
     int ShieldTimerInterval = 1000;    // ms between its colours; 0 stops them
 
-    bool SystemLabelVisible = false;   // the system-name label of the window
+    bool SystemLabelVisible = false;  // the system-name label of the window
 
     // The pointer label: the cell it was last placed for (-1 none), its text, and
     // whether it shows and its hide timer runs.
@@ -99,8 +108,14 @@ struct ScanModel {
     // starbase ring (orange), the assimilator's ring (green), the hyperspace square,
     // the circles of explosions, flares and shock waves, and the torpedo picture.
     ScanLine Phaser[kBeamLines];
+    // The vessel's pull-in beams take its green in place of their own blue.
+    int16_t BeamColour[kBeamLines] = {kBeamOwnColour, kBeamOwnColour, kBeamOwnColour, kBeamOwnColour, kBeamOwnColour,
+                                      kBeamOwnColour, kBeamOwnColour, kBeamOwnColour, kBeamOwnColour, kBeamOwnColour,
+                                      kBeamOwnColour, kBeamOwnColour, kBeamOwnColour, kBeamOwnColour, kBeamOwnColour};
     ScanRing ZShield, BShield, SkarridShield;
     bool HyperspaceVisible = false;
+    uint8_t HyperspaceGreen = 0;  // the square's colour is red 255, this green, blue 0
+    ScanIconSprite Slide;
     std::vector<ScanCircle> Drawing;
     ScanSprite Anim;
     // Torpedoes in flight over each sector: 1 for each first-class torpedo, 9 for

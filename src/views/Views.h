@@ -8,6 +8,7 @@
 #include "views/FinalReportModel.h"
 #include "views/GaugesModel.h"
 #include "views/InfoModel.h"
+#include "views/LaunchModels.h"
 #include "views/MissionScreens.h"
 #include "views/RecordModel.h"
 #include "views/ReportModels.h"
@@ -37,6 +38,8 @@ struct Views {
     StarListModel stars;         // frmStars
     CalculatorModel calculator;  // frmTargetCalculator
     QuadSelectModel grid;        // frmQuadSelect
+    ProbeWindow probe;           // frmPRO
+    CountdownWindow countdown;   // frmDES
 };
 
 }  // namespace qv

@@ -405,7 +405,7 @@ class UpgradeOfferTest : public DockingTest {
 protected:
     UpgradeOfferTest() {
         g.st.UpgradesAllowed = kTrue;
-        g.st.AssimilatorCountdown = -1;  // already here: no summoning draws
+        g.st.AssimilatorCountdown = 50;  // already summoned, still far off: no summoning draws
     }
     const ShownMessage* Offer() const {
         for (const auto& m : shell.messages)
@@ -420,6 +420,7 @@ protected:
 TEST_F(UpgradeOfferTest, AcceptedUpgradesAreInstalledAsOffered) {
     int offers = 0;
     for (uint32_t seed = 1; seed <= 60; ++seed) {
+        g.st.AssimilatorCountdown = 50;
         g.st.Docked = kFalse;
         g.st.SectorRow = g.st.SectorCol = 4;
         g.st.Energy = 4500;

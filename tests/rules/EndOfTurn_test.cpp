@@ -104,6 +104,10 @@ TEST_F(EndOfTurnTest, NoTechnologyWithoutUpgradesOrAtNine) {
 TEST_F(EndOfTurnTest, AssimilatorArrivesInACorner) {
     g.st.AssimilatorCountdown = 1;
     g.st.AssimilatorsDestroyed = 1;
+    // The arrival alone: no entry attack, whose enemies' turn would move the vessel on.
+    g.st.LastQuadRow = g.st.QuadRow;
+    g.st.LastQuadCol = g.st.QuadCol;
+    g.st.AttackPending = 0;
     EndOfTurn(g);
     EXPECT_EQ(g.st.AssimilatorCountdown, -1);
     for (int i : {1, 2}) EXPECT_TRUE(g.st.AssimilatorPos[i] == 1 || g.st.AssimilatorPos[i] == 8);

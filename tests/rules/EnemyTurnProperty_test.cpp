@@ -56,6 +56,7 @@ std::vector<std::string> Faults(const GameState& st) {
     if (st.QuadStarbase >= 1)
         claim(st.StarbaseSectors[st.QuadStarbase][1], st.StarbaseSectors[st.QuadStarbase][2], kStarbase, "starbase");
     if (EnemyBaseHere(st)) claim(st.EnemyBase[3], st.EnemyBase[4], kEnemyBase, "enemy starbase");
+    if (AssimilatorHere(st)) claim(st.AssimilatorPos[3], st.AssimilatorPos[4], kAssimilator, "the vessel");
     for (int s = 1; s <= 10; ++s) {
         if (st.QuadEnemies[s][1] == 0) continue;
         if (s > st.QuadEnemyCount) fault("enemy slot " + std::to_string(s) + " beyond the count");

@@ -404,20 +404,26 @@ TEST_P(PursuitTest, AssimilatingVesselFollowsIntoTheNewQuadrant) {
     EXPECT_EQ(g.st.AssimilatorPos[2], 5);
     EXPECT_EQ(g.st.AssimilatorPos[3], c.endRow);
     EXPECT_EQ(g.st.AssimilatorPos[4], c.endCol);
-    EXPECT_EQ(g.st.AssimilatorFollowed, kTrue);
+    // The enemies' turn after the move let the vessel know it had followed: it
+    // neither stepped closer nor struck, and the flag is spent.
+    EXPECT_EQ(g.st.AssimilatorFollowed, kFalse);
+    for (const std::string& line : Log()) EXPECT_EQ(line.find(" destroyed!"), std::string::npos) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Chases, PursuitTest,
                          ::testing::Values(Chase{4, 4, 4, 6, 4, 3}, Chase{4, 4, 4, 5, 4, 3}, Chase{1, 1, 3, 3, 2, 2},
                                            Chase{6, 6, 2, 2, 3, 3}));
 
+// Far off, the vessel only wanders on its own turn (at most eleven sectors): it
+// stays out of reach of the ship's new quadrant.
 TEST_F(MovementTest, VesselElsewhereDoesNotFollow) {
-    g.st.AssimilatorPos[1] = 6;
-    g.st.AssimilatorPos[2] = 6;
-    g.st.AssimilatorPos[3] = 2;
-    g.st.AssimilatorPos[4] = 2;
+    g.st.AssimilatorPos[1] = 8;
+    g.st.AssimilatorPos[2] = 8;
+    g.st.AssimilatorPos[3] = 8;
+    g.st.AssimilatorPos[4] = 8;
     NavigateAccept(g, "1", "1", 8);
-    EXPECT_EQ(g.st.AssimilatorPos[2], 6);
+    EXPECT_GE(g.st.AssimilatorPos[1], 7);
+    EXPECT_GE(g.st.AssimilatorPos[2], 7);
     EXPECT_EQ(g.st.AssimilatorFollowed, kFalse);
 }
 
