@@ -12,6 +12,7 @@
 #include "mission/Galaxy.h"
 #include "mission/MenuRules.h"
 #include "persist/Names.h"
+#include "persist/SettingsFile.h"
 #include "planets/SolarSetup.h"
 #include "systems/Damage.h"
 #include "systems/Upgrades.h"
@@ -84,8 +85,7 @@ void FitUpgrades(Game& g) {
 // when the player cancels.
 bool SaveBeforeNewGame(Game& g) {
     if (!g.st.GameInProgress || !g.st.UnsavedChanges) return true;
-    int answer = MessageQuery(g, kMsgAlways, "Do you want to save before starting a new game?",
-                              kButtonsYesNoCancel);
+    int answer = MessageQuery(g, kMsgAlways, "Do you want to save before starting a new game?", kButtonsYesNoCancel);
     if (answer == kCancel) return false;
     // A mission the player wants kept is never thrown away unsaved.
     if (answer == kYes && !SaveBeforeLeaving(g)) return false;
@@ -97,8 +97,7 @@ int ClearOutputQuestion(Game& g) {
     if (g.log.Size() == 0) return 1;
     int answer = kYes;
     if (g.st.MessageFlags[kMsgConfirmClear] != -1)
-        answer = MessageQuery(g, kMsgConfirmClear, "Do you want to clear the output window?",
-                              kButtonsYesNoCancel);
+        answer = MessageQuery(g, kMsgConfirmClear, "Do you want to clear the output window?", kButtonsYesNoCancel);
     if (answer == kCancel) return 0;
     if (answer == kNo) return 2;
     ClearOutput(g);
@@ -193,9 +192,8 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     // quadrant's first scan, the record keeps no cell of the old long range scans.
     g.views.scan = ScanModel{};
     g.views.record = RecordModel{};
-    // The settings of the configuration in force are read here once the settings
-    // module is fitted; until then the ones already in force carry on.
-    g.opt.ConfigName = g.opt.SaveConfigByName ? st.PlayerName : "General";
+    g.opt.ConfigName = ConfigurationFor(g);
+    ReadSettings(g, g.opt.ConfigName);
     TechnologyForMission(g, s.Menu);
     RecordWindowVisibility(g);
     if (cleared == 2) {

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "core/Game.h"
+#include "ui/FillBar.h"
 #include "views/MissionScreens.h"
 #include "mission/NewMission.h"
 
@@ -54,6 +55,8 @@ public:
     QLabel* picHand;
     QLabel* picBroken;
     QTimer* tmrBreak;
+    QTimer* tmrSavedGame;
+    FillBar* pnlTimedSave;
     QAction* mnuNew;
     QAction* mnuSave;
     QAction* mnuEndMission;
@@ -70,6 +73,7 @@ private:
     void BuildDebugPanel();
     void ShowLook();
     void ShowMenuState();
+    void TimedSaveTick();
     void NewOrClose();
     void Exit();
     NewGameChoice ChoiceFromControls() const;

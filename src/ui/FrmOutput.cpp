@@ -2,25 +2,27 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QStyledItemDelegate>
-#include <QTextOption>
-#include <algorithm>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QFontMetrics>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+#include <algorithm>
 
-#include "core/Windows.h"
 #include "core/Messages.h"
 #include "core/PrintLayout.h"
+#include "core/Windows.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
 namespace {
 
-int StopDistance(const QFont& f) { return 8 * QFontMetrics(f).averageCharWidth(); }
+int StopDistance(const QFont& f) {
+    return 8 * QFontMetrics(f).averageCharWidth();
+}
 
 // Draws each line with its tab characters at fixed stops, eight average characters
 // apart, so the columns of a table in the log line up. Every line is as wide as the
@@ -103,6 +105,26 @@ void FrmOutput::Append(const QString& line) {
     lstOutput->repaint();
 }
 
+void FrmOutput::SetLook(double points, bool bold, bool italic, const QColor& back, const QColor& fore) {
+    QFont f = lstOutput->font();
+    f.setPointSizeF(std::max(1.0, points) * LayoutScale());
+    f.setBold(bold);
+    f.setItalic(italic);
+    lstOutput->setFont(f);
+    QPalette p = lstOutput->palette();
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::Text, fore);
+    lstOutput->setPalette(p);
+    // The widest line is measured again in the new font.
+    widest_ = 0;
+    for (int i = 0; i < lstOutput->count(); ++i) {
+        const QString line = lstOutput->item(i)->text();
+        widest_ = std::max(widest_, QFontMetrics(f).size(Qt::TextExpandTabs, line, StopDistance(f)).width() + Tw(120));
+    }
+    lstOutput->setUniformItemSizes(false);
+    lstOutput->setUniformItemSizes(true);
+}
+
 void FrmOutput::ClearLines() {
     lstOutput->clear();
     widest_ = 0;
@@ -118,7 +140,9 @@ void FrmOutput::resizeEvent(QResizeEvent*) {
     PlacePrintButton();
 }
 
-void FrmOutput::PlacePrintButton() { cmdPrint->move(width() - cmdPrint->width() - Tw(390), 0); }
+void FrmOutput::PlacePrintButton() {
+    cmdPrint->move(width() - cmdPrint->width() - Tw(390), 0);
+}
 
 bool FrmOutput::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) {

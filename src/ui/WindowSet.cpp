@@ -34,6 +34,8 @@
 #include "ui/FrmStatus.h"
 #include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
+#include "ui/FrmOptions.h"
+#include "persist/SettingsFile.h"
 #include "ui/QtShell.h"
 #include "ui/ScreenClamp.h"
 #include "ui/Twips.h"
@@ -47,7 +49,6 @@ bool IsCommandWindow(int id) {
     switch (id) {
         case frmPRO:
         case frmDES:
-        case frmOptions:
             return true;
         default:
             return false;
@@ -132,10 +133,14 @@ void KeepBackgroundBehind(QtShell& shell, FrmBackground* background, FrmCommands
 
 WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& options, QtShell& shell) {
     WindowSet set;
-    // The player's scale factor, QUARVESK_SCALE, or the largest that fits the screen.
+    // The player's scale factor: QUARVESK_SCALE, else the options' window size, else
+    // the largest that fits the screen.
+    const char* env = std::getenv("QUARVESK_SCALE");
+    const std::string stored = StoredWindowScale();
+    const char* asked = env && *env ? env : stored.empty() ? nullptr : stored.c_str();
     if (QScreen* s = QGuiApplication::primaryScreen())
-        SetLayoutScale(ChooseLayoutScale(std::getenv("QUARVESK_SCALE"), s->availableGeometry().width(),
-                                         s->availableGeometry().height(), s->logicalDotsPerInch()));
+        SetLayoutScale(ChooseLayoutScale(asked, s->availableGeometry().width(), s->availableGeometry().height(),
+                                         s->logicalDotsPerInch()));
     // Texts grow with the windows that hold them.
     if (LayoutScale() != 1.0) {
         QFont f = QGuiApplication::font();
@@ -183,6 +188,7 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
     shell.SetWindow(frmFinalReport, new FrmFinalReport(g, output));
+    shell.SetWindow(frmOptions, new FrmOptions(g));
     for (int id = 1; id <= kWindowCount; ++id) {
         if (shell.Window(id)) continue;
         shell.SetWindow(id, new PlaceholderWindow(id, IsCommandWindow(id)));

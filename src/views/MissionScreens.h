@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 namespace qv {
 
 // The name boxes of the main menu and of the difficulty window.
@@ -36,22 +35,28 @@ struct MenuState {
 
     // The hidden access-code box of the debug mode.
     bool CodeBoxVisible = false;
-    std::string CodeTyped;       // never shown: the box shows one "*" per character
+    std::string CodeTyped;  // never shown: the box shows one "*" per character
     bool DebugPanelVisible = false;
     bool LengthIncrease = false;
-    int TechSpinner = 3;         // the label beside the spin button, 1..9
+    int TechSpinner = 3;  // the label beside the spin button, 1..9
 
     // The bonus-level animation.
     bool BreakTimerOn = false;
-    int BreakInterval = 100;     // ms
+    int BreakInterval = 100;  // ms
     bool HandVisible = false;
-    int HandTop = 2100;          // twips
+    int HandTop = 2100;  // twips
     bool HandArrived = false;
     bool BrokenShowing = false;  // the broken bar: skill 20 is chosen
     std::string SkillLabel = "1";
 
     // The technology level remembered at the last new mission.
     int RememberedTech = 0;
+
+    // The timed save: seconds to the next one (0 before the first tick), and the
+    // thin bar at the menu's right edge showing the share of the five minutes left.
+    int TimedSaveSeconds = 0;
+    bool TimedSaveBarShown = false;
+    int TimedSaveBarPercent = 100;
 };
 
 // What the player chose for a new mission: the captain's name, the mission type

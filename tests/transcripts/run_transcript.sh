@@ -6,7 +6,7 @@ set -u
 cli=$1 script=$2 expect=$3 work=$4
 rm -rf "$work" && mkdir -p "$work"
 seed=$(sed -n 's/^#seed \([0-9]*\).*/\1/p' "$script" | head -n 1)
-(cd "$work" && "$cli" --seed "${seed:-1}" --sounds --script "$script" >output.txt 2>stderr.txt)
+(cd "$work" && QUARVESK_HOME="$work/home" "$cli" --seed "${seed:-1}" --sounds --script "$script" >output.txt 2>stderr.txt)
 rc=$?
 if [ $rc -ne 0 ]; then
   echo "quarvesk-cli ended with $rc"; cat "$work/stderr.txt"; exit 1
