@@ -25,7 +25,9 @@ namespace {
 using test::Bridge;
 using test::MissionTest;
 
-std::string N(long long n) { return std::to_string(n); }
+std::string N(long long n) {
+    return std::to_string(n);
+}
 std::string Days(float d) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(d));
@@ -56,7 +58,8 @@ std::vector<std::string> ExpectedBriefing(const GameState& st) {
             break;
     }
     l.push_back("");
-    if (st.StarbaseCount > 0) l.push_back("You have " + N(st.StarbaseCount) + " starbases in the region to assist you.");
+    if (st.StarbaseCount > 0)
+        l.push_back("You have " + N(st.StarbaseCount) + " starbases in the region to assist you.");
     if (st.MissionType != 3) l.push_back("You have " + Days(st.DaysLeft) + " days.");
     l.insert(l.end(), {"", "Good luck, Captain, you will need it.", ""});
     return l;
@@ -77,7 +80,7 @@ TEST(NewMission, TheBriefingAndGreetingsForEachTypeAndSkill) {
         for (int skill : {1, 2, 4, 10}) {
             SCOPED_TRACE(testing::Message() << "type " << type << " skill " << skill);
             Bridge b(static_cast<uint32_t>(100 + type * 10 + skill));
-            b.g.st.KeepTech = kFalse;  // the bare fit, so the summary is known
+            b.g.opt.KeepTech = false;  // the bare fit, so the summary is known
             ASSERT_TRUE(b.Start("Tavish", type, skill));
             const GameState& st = b.g.st;
             std::vector<std::string> want = ExpectedBriefing(st);
@@ -99,7 +102,8 @@ TEST(NewMission, TheBriefingAndGreetingsForEachTypeAndSkill) {
                 want.push_back("Zoraki Starbase: WE SHALL RULE THIS AREA!  IT IS A GOOD DAY TO DIE!");
                 EXPECT_TRUE(b.Said(want.back()));
                 EXPECT_EQ(st.EnemyBaseKnown, kTrue);
-                EXPECT_EQ(st.KnownGalaxy[st.EnemyBase[1]][st.EnemyBase[2]], st.Galaxy[st.EnemyBase[1]][st.EnemyBase[2]]);
+                EXPECT_EQ(st.KnownGalaxy[st.EnemyBase[1]][st.EnemyBase[2]],
+                          st.Galaxy[st.EnemyBase[1]][st.EnemyBase[2]]);
             }
             EXPECT_EQ(b.g.log.Lines(), want);
             EXPECT_EQ(st.GameInProgress, kTrue);
@@ -172,8 +176,9 @@ std::vector<std::string> ExpectedScroll(const GameState& st, int c) {
     const std::string w = m < st.EnemyTotal ? "over" : "almost";
     std::vector<std::string> l = {"Mission Background"};
     if (first)
-        l.insert(l.end(), {"Zorakis have overrun this part of the galaxy.", "All Tarsenate outposts have been destroyed.",
-                           "Cloaked ships wander this part of the galaxy.", ""});
+        l.insert(l.end(),
+                 {"Zorakis have overrun this part of the galaxy.", "All Tarsenate outposts have been destroyed.",
+                  "Cloaked ships wander this part of the galaxy.", ""});
     if (st.MissionType == 0 || st.MissionType == 1) {
         const std::string kill = st.MissionType == 0 ? "kill " + N(st.KillTarget) : "kill all";
         if (!early) l.push_back(w + " " + N(m) + nl + kill + nl + d + " days");
@@ -185,13 +190,16 @@ std::vector<std::string> ExpectedScroll(const GameState& st, int c) {
         }
     } else if (st.MissionType == 2) {
         if (!early) l.push_back(w + " " + N(m) + nl + "visit " + N(st.SystemCount) + nl + d + " days");
-        if (first) l.push_back("You must contact every one of the " + N(st.SystemCount) + " solar systems in this area.");
+        if (first)
+            l.push_back("You must contact every one of the " + N(st.SystemCount) + " solar systems in this area.");
     } else {
-        l.push_back(c > 14 ? "You know how this works.  Go for it." : "You are hereby granted leave to act at your discretion.");
+        l.push_back(c > 14 ? "You know how this works.  Go for it."
+                           : "You are hereby granted leave to act at your discretion.");
     }
     if (early)
-        l.insert(l.end(), {"You have " + d + " days in which to do so.",
-                           "    After that time, the Tarsenate will" + nl + "collapse and be ruled by the Zorakis!", ""});
+        l.insert(l.end(),
+                 {"You have " + d + " days in which to do so.",
+                  "    After that time, the Tarsenate will" + nl + "collapse and be ruled by the Zorakis!", ""});
     l.push_back("Good Luck, Captain " + st.PlayerName + ".");
     if (first)
         l.insert(l.end(), {"", "Your ship is the last of a great fleet.", "We have given it what upgrades we can.",
@@ -231,7 +239,7 @@ TEST(NewMission, TheBonusBriefingForEachTypeAndCount) {
 
 TEST(NewMission, UpgradesAtStartFollowTheTechnologyLevel) {
     Bridge b(21);
-    b.g.st.KeepTech = kTrue;
+    b.g.opt.KeepTech = true;
     b.g.st.TechLevel = 3;
     b.g.st.UpgradeAllFlag = kTrue;
     ASSERT_TRUE(b.Start("Tavish", 0, 5));
@@ -261,7 +269,7 @@ TEST(NewMission, UpgradesAtStartFollowTheTechnologyLevel) {
 
 TEST(NewMission, WithoutKeepTechTheShipStartsWithTheStandardFit) {
     Bridge b(22);
-    b.g.st.KeepTech = kFalse;
+    b.g.opt.KeepTech = false;  // the options window's box, put into effect by the new mission
     b.g.st.TechLevel = 7;
     b.g.st.UpgradeAllFlag = kTrue;
     ASSERT_TRUE(b.Start("Tavish", 0, 5));
@@ -404,7 +412,7 @@ TEST_F(MissionTest, DuringAMissionTheDifficultyWindowChoosesAgain) {
     EXPECT_TRUE(Said("The mission could not be saved."));
     EXPECT_EQ(g.st.PlayerName, "Tavish");
 
-    shell.answers.push_back(kNo);  // no save
+    shell.answers.push_back(kNo);   // no save
     shell.answers.push_back(kYes);  // clear the log
     shell.shownWindows.clear();
     ASSERT_TRUE(Start("Odile", 2, 8, 3, false));
