@@ -38,6 +38,12 @@ bool Exists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+// The file the name box names: a name without a folder is one of the list's folder.
+std::string InFolderOf(const FileModel& m) {
+    if (m.Name.find('/') != std::string::npos) return m.Name;
+    return (fs::path(m.Folder) / m.Name).string();
+}
+
 }  // namespace
 
 std::vector<SavedFileEntry> ListSavedGames(const std::string& folder) {
@@ -72,13 +78,14 @@ void FileWindowPicked(FileModel& m, int index) {
 }
 
 std::string FileWindowPath(const FileModel& m) {
-    if (m.Name.find('/') != std::string::npos) return m.Name;
+    // A game of the saves folder goes by its name alone, as the saved games know it.
+    if (m.Name.find('/') != std::string::npos || m.Folder == SavesFolder()) return m.Name;
     return (fs::path(m.Folder) / m.Name).string();
 }
 
 bool FileWindowOK(Game& g, FileModel& m) {
     if (m.Name.empty()) return false;
-    const std::string path = FileWindowPath(m);
+    const std::string path = InFolderOf(m);
     if (m.Mode == 0) {
         if (Exists(path)) return true;
         MessageBox(g, kMsgAlways, "File Not Found");
@@ -93,7 +100,7 @@ bool FileWindowOK(Game& g, FileModel& m) {
 
 void FileWindowDelete(Game& g, FileModel& m) {
     if (m.Selected < 0) return;
-    const std::string path = FileWindowPath(m);
+    const std::string path = InFolderOf(m);
     if (MessageQuery(g, kMsgAlways, "Are you sure you want to delete " + m.Name + "?",
                      kButtonsYesNo + kIconExclamation) == kYes) {
         std::error_code ec;

@@ -26,7 +26,7 @@ void FileWindowPicked(FileModel& m, int index);
 bool FileWindowOK(Game& g, FileModel& m);
 // Delete: with an entry picked, asks, deletes the game and, on a second Yes, its log.
 void FileWindowDelete(Game& g, FileModel& m);
-// The path the accepted name stands for.
+// The path the accepted name stands for: the name alone in the saves folder.
 std::string FileWindowPath(const FileModel& m);
 
 }  // namespace qv

@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(okCaption, QString("&Save"));
         QVERIFY(listed.contains("LISTED.QVW"));
         QVERIFY(!listed.contains("OTHER.TXT"));
-        QCOMPARE(QString::fromStdString(name), QString::fromStdString(qv::SavesFolder()) + "/CHOSEN");
+        QCOMPARE(QString::fromStdString(name), QString("CHOSEN"));
     }
 
     void aPickedEntryFillsTheNameAndItsDate() {
@@ -92,7 +92,7 @@ private slots:
         });
         const std::string name = shell.AskFileName(0, "");
         QCOMPARE(okCaption, QString("&Load"));
-        QCOMPARE(QString::fromStdString(name), QString::fromStdString(qv::SavesFolder()) + "/PICKED.QVW");
+        QCOMPARE(QString::fromStdString(name), QString("PICKED.QVW"));
         QCOMPARE(date, QDate::currentDate().toString("yyyy-MM-dd"));
         QCOMPARE(time.size(), 8);
     }
