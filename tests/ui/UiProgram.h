@@ -4,16 +4,24 @@
 
 #include <QtGlobal>
 
+#include "persist/UserFolders.h"
 #include "support/TestGame.h"
-#include "views/MissionScreens.h"
 #include "ui/FrmCommands.h"
 #include "ui/QtShell.h"
 #include "ui/WindowSet.h"
+#include "views/MissionScreens.h"
 
 namespace qv::test {
 
+// The settings the window tests are written for: the tall panel, and messages in the
+// game's own silent window (which the tests answer) rather than the system's box.
+inline void StoreWindowTestSettings() {
+    WriteFile(SettingsFile(), "[General]\r\nSound=True\r\nCommandBar=Tall\r\nThemeSounds=False\r\n");
+}
+
 struct UiProgram : TestGameOn<ui::QtShell> {
     UiProgram() : TestGameOn<ui::QtShell>(1, TestDataFolder(), false) {
+        StoreWindowTestSettings();
         windows = ui::CreateWindows(game, screens, StartOptions{}, shell);
         windows.commands->Startup(StartOptions{}, true);
     }
