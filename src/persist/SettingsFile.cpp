@@ -357,8 +357,12 @@ void ReadLibraryOptions(Game& g, const std::string& config) {
 void ReadSettings(Game& g, const std::string& config) {
     const std::string section = ConfigSection(config);
     if (Read(section, "Sound") == kNotUsed) {
-        // A configuration read for the first time is a copy of the settings in use.
-        if (!WriteSettings(g, config)) return;
+        // A configuration read for the first time is a copy of the settings in use;
+        // a file that refuses it leaves those in effect.
+        if (!WriteSettings(g, config)) {
+            PutSettingsIntoEffect(g);
+            return;
+        }
     }
     for (const SettingKey& k : kKeys)
         if (InConfiguration(k, config)) k.set(g.opt, Read(section, k.key));

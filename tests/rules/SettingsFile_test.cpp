@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/Windows.h"
 #include "persist/Names.h"
 #include "persist/OptionsEffect.h"
@@ -173,6 +175,33 @@ TEST(SettingsFile, ValuesAControlCannotTakeLeaveItAsItWas) {
     EXPECT_EQ(t.g.opt.TorZorakis, TorpedoesPerEnemy::One);
     EXPECT_EQ(t.g.opt.SheEnergyReserve, 100);
     EXPECT_EQ(t.g.opt.PhaKillOrDisable, PhaserRule::Disable);
+}
+
+TEST(SettingsFile, ADamagedFileNeverCostsAnotherCaptainsSettings) {
+    const std::string spock = "[Spock]\r\nSound=False\r\nCommandBar=Tall\r\n[Spock Lib]\r\nSheLevel=3\r\n";
+    for (const std::string& damage :
+         {std::string("\x00\xFF[[Kirk\r\n=\r\n[]\r\n==x\r\n", 20),
+          std::string("[Kirk]\r\nSound\r\n[Kirk]\r\nSound=True\r\nWindow1W=9e99\r\n"), std::string(5000, '[')}) {
+        TestGame t;
+        WriteFile(SettingsFile(), spock + damage);
+        t.g.st.PlayerName = "Kirk";
+        ReadSettings(t.g, "Kirk");
+        WriteSettings(t.g, "Kirk");
+        WriteLibraryOptions(t.g, "Kirk");
+        EXPECT_EQ(Ini().substr(0, spock.size()), spock);
+        EXPECT_EQ(GetPrivateProfileString("Spock", "CommandBar", kNotUsed, SettingsFile()), "Tall");
+        EXPECT_EQ(GetPrivateProfileString("Spock Lib", "SheLevel", kNotUsed, SettingsFile()), "3");
+    }
+}
+
+TEST(SettingsFile, AFileThatCannotBeWrittenLeavesTheSettingsInUseInEffect) {
+    TestGame t;
+    std::filesystem::create_directories(SettingsFile());  // a folder where the file should be
+    t.g.opt.ThemeSounds = false;
+    t.g.st.QuietDialogs = kFalse;
+    ReadSettings(t.g, "General");
+    EXPECT_EQ(t.g.st.QuietDialogs, kTrue);
+    EXPECT_NE(t.Messages().back().find("was not changed"), std::string::npos);
 }
 
 TEST(SettingsFile, NoAutomaticRaisingLeavesTheSheBoxDisabledAndClear) {
