@@ -49,6 +49,7 @@ Console::Console(Game& g, ConsoleShell& shell, std::ostream& out) : g_(g), shell
         if (id == frmShip) RunShipAnimation(g_);
     });
     AddLaunchCommands(*this, g);
+    AddOptionCommands(*this, g);
 }
 
 void Console::Add(const std::string& name, const std::string& usage, Handler h) {

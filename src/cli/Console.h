@@ -61,6 +61,8 @@ void AddStarbaseCommands(Console& c, Game& g);  // dock
 void AddComputerCommands(Console& c, Game& g);  // calc, com, libopt
 void AddHelpCommands(Console& c, Game& g);      // manual
 void AddLaunchCommands(Console& c, Game& g);    // hyp, pro, des
+void AddOptionCommands(Console& c,
+                       Game& g);  // option, options, savefile, loadfile, delete, savetemp, loadtemp, timesave
 
 // Splits a line into words; double quotes keep blanks inside one word.
 std::vector<std::string> SplitWords(const std::string& line);

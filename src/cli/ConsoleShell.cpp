@@ -8,7 +8,9 @@
 
 namespace qv {
 
-std::string OneLine(const std::string& text) { return ReplaceNewLines(text, " | "); }
+std::string OneLine(const std::string& text) {
+    return ReplaceNewLines(text, " | ");
+}
 
 int ConsoleShell::ShowMessage(int number, const std::string& text, int buttons, bool, bool question) {
     out_ << (question ? "[query " : "[message ") << number << "] " << OneLine(text) << "\n";
@@ -57,7 +59,17 @@ int ConsoleShell::ChooseResponse(const std::vector<std::string>& options) {
     return chosen;
 }
 
-void ConsoleShell::LogAppended(const std::string& line) { out_ << line << "\n"; }
+std::string ConsoleShell::AskFileName(int mode, const std::string& proposed) {
+    if (mode != 0 && mode != 1) return "";
+    if (!fileWindow_) return proposed;
+    auto window = std::move(fileWindow_);
+    fileWindow_ = nullptr;
+    return window(mode);
+}
+
+void ConsoleShell::LogAppended(const std::string& line) {
+    out_ << line << "\n";
+}
 
 bool ConsoleShell::OpenTextFile(const std::string& path) {
     out_ << "[open " << path << "]\n";

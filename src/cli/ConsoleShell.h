@@ -44,6 +44,11 @@ public:
     void QueueNumber(double n) { numbers_.push_back(n); }
     // The option the next response window sends (0: Close).
     void QueueResponse(int option) { responses_.push_back(option); }
+    // The file window of the next question for a file name: given the mode, it
+    // returns the name chosen ("" when the window was cancelled). Used once; without
+    // one the console takes the name proposed.
+    void NextFileWindow(std::function<std::string(int mode)> window) { fileWindow_ = std::move(window); }
+    std::string AskFileName(int mode, const std::string& proposed) override;
 
 private:
     std::ostream& out_;
@@ -51,6 +56,7 @@ private:
     std::deque<int> answers_;
     std::deque<double> numbers_;
     std::deque<int> responses_;
+    std::function<std::string(int)> fileWindow_;
 };
 
 // A message text on one line: each line break shown as " | ".

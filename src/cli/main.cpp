@@ -11,6 +11,7 @@
 #include "core/Panel.h"
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
+#include "persist/SettingsFile.h"
 #include "savegame/SavedGames.h"
 
 namespace {
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     try {
         qv::StartupRules(game, in);
         qv::StartupDefaults(game);
+        qv::ReadSettings(game, "General");
         qv::InstallSavedGames(game);
         if (!args.name.empty()) game.st.PlayerName = args.name;
         qv::LoadCommandLineGame(game, in.options);

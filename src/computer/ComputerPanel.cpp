@@ -8,6 +8,7 @@
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "persist/SettingsFile.h"
 #include "systems/Shields.h"
 #include "tactical/Docking.h"
 #include "tactical/Phasers.h"
@@ -108,13 +109,13 @@ void LibChooseShieldLevel(Game& g, ShieldLevelOption level) {
 }
 
 void LibOptionsOk(Game& g) {
-    if (!IsGeneral(g.opt) && g.WriteLibraryOptions) g.WriteLibraryOptions(g, g.opt.ConfigName);
+    if (!IsGeneral(g.opt)) WriteLibraryOptions(g, g.opt.ConfigName);
     g.ui.HideWindow(frmLibOptions);
     AutoShields(g, 0);
 }
 
 void LibOptionsCancel(Game& g) {
-    if (g.ReadLibraryOptions) g.ReadLibraryOptions(g, g.opt.ConfigName);
+    ReadLibraryOptions(g, g.opt.ConfigName);
     g.ui.HideWindow(frmLibOptions);
     AutoShields(g, 0);
     RepaintPanel(g);
@@ -125,7 +126,7 @@ void LibOptionsApply(Game& g) {
         MessageBox(g, kMsgAlways, "Library Options cannot be saved under the name \"General.\"");
         return;
     }
-    if (g.WriteLibraryOptions) g.WriteLibraryOptions(g, g.opt.ConfigName);
+    WriteLibraryOptions(g, g.opt.ConfigName);
 }
 
 bool ChooseLibraryOption(Game& g, const std::string& key, const std::string& value) {

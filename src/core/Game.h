@@ -45,10 +45,6 @@ struct Game {
     // Saves the mission under a name and gives the file written; set by the saved-game
     // module. Unset, an emergency save has nothing to write and is skipped.
     std::function<bool(Game&, const std::string& name, std::string& file)> SaveGameHook;
-    // Reads and writes the library options (core/LibraryOptions.h) of a configuration
-    // in the settings file; set by the settings module. Unset, the options live only
-    // as long as the program runs.
-    std::function<void(Game&, const std::string&config)> ReadLibraryOptions, WriteLibraryOptions;
     // Seconds since midnight; tests set their own hour.
     std::function<double()> Clock = SecondsSinceMidnight;
 };

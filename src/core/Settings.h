@@ -4,6 +4,8 @@
 // them. What a window merely shows lives in its model (views/).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace qv {
@@ -19,13 +21,32 @@ enum class SpreadType : int { Random = 1, Even = 2 };
 enum class BaseTorpedoes : int { AllAvailable = 1, Priority = 2, SameAsWarbirds = 3 };
 enum class PhaserRule : int { Kill = 1, Disable = 2 };
 
+// The number of switchable messages, 0..16.
+inline constexpr int kSwitchableMessages = 17;
+
 struct Settings {
-    std::string CommandBar = "Tall";  // "Tall" or "Long"
+    // The options window's controls, as the settings file keeps them.
+    bool Sound = true;
+    std::string BackGround = "Color";  // "Color", "Picture" or "None"
+    int32_t Color = 8421376;           // red in the lowest byte, then green, then blue
+    std::string Picture;               // the background picture's full path
+    double OutputFontSize = 8.25;
+    bool OutputFontBold = true;
+    bool OutputFontItalics = false;
+    int32_t OutputBackColor = 16777215;
+    int32_t OutputForeColor = 0;
+    std::string CommandBar = "Long";  // "Tall" or "Long"
+    bool ThemeSounds = true;          // "Enable Theme Dialog Sounds"
+    std::array<bool, kSwitchableMessages> Messages = {true, true, true, true, true, true, true, true, true,
+                                                      true, true, true, true, true, true, true, true};
+    bool KeepTech = true;
+    // The window set's size: "Auto" (the largest that fits the screen) or a factor.
+    std::string Scale = "Auto";
     // Report windows the options window keeps open.
-    bool ReportGeneral = false;
-    bool ReportZoraki = false;
-    bool ReportStarbase = false;
-    bool ReportDamage = false;
+    bool ReportGeneral = true;
+    bool ReportZoraki = true;
+    bool ReportStarbase = true;
+    bool ReportDamage = true;
     // "Save configuration by name" of the options window.
     bool SaveConfigByName = false;
     std::string ConfigName = "General";

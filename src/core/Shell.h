@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/Settings.h"
 
 namespace qv {
 
@@ -20,6 +21,11 @@ enum Answer : int { kOK = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, k
 struct NumberRequest {
     std::string Message, Caption, Unit;
     double Start = 0, Minimum = 0, Maximum = 0, Scale = 1;
+};
+
+// A window's place on the screen, or the screen's own, in pixels.
+struct WindowRect {
+    int X = 0, Y = 0, W = 0, H = 0;
 };
 
 // Thrown by shells that cannot end the process (the tests) when the rules end the program.
@@ -94,18 +100,35 @@ public:
     virtual bool AskText(const std::string& /*title*/, const std::string& /*prompt*/, std::string& /*answer*/) {
         return true;
     }
+    // Where window `id` stands (its normal, not minimised place), and moving it
+    // there; the base keeps the places for front ends without real windows.
+    virtual WindowRect WindowPlace(int id) const { return ValidId(id) ? places_[id] : WindowRect{}; }
+    virtual void PlaceWindow(int id, const WindowRect& r) {
+        if (ValidId(id)) places_[id] = r;
+    }
+    // The screen the windows are kept on.
+    virtual WindowRect ScreenArea() const { return screen_; }
+    void SetScreenArea(const WindowRect& r) { screen_ = r; }
+    // Puts the look of the settings on the screen: the output log's font and
+    // colours, the command panel's shape and, with `background`, the background
+    // window. False when the background picture could not be loaded.
+    virtual bool ShowLook(const Settings& /*s*/, bool /*background*/) { return true; }
+
     // The player's desktop folder as the desktop itself knows it; "" when unknown.
     virtual std::string DesktopFolder() const { return ""; }
     // Opens a text file in the player's own editor; false when nothing could open it.
     virtual bool OpenTextFile(const std::string& /*path*/) { return false; }
 
 protected:
+    static bool ValidId(int id) { return id >= 1 && id <= kWindowCount; }
     void SetShown(int id, bool v) {
         if (id >= 1 && id <= kWindowCount) shown_[id] = v;
     }
 
 private:
     bool shown_[kWindowCount + 1] = {};
+    WindowRect places_[kWindowCount + 1] = {};
+    WindowRect screen_{0, 0, 1024, 768};
 };
 
 }  // namespace qv

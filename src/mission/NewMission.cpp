@@ -12,6 +12,7 @@
 #include "mission/Galaxy.h"
 #include "mission/MenuRules.h"
 #include "persist/Names.h"
+#include "persist/SettingsFile.h"
 #include "planets/SolarSetup.h"
 #include "systems/Damage.h"
 #include "systems/Upgrades.h"
@@ -193,9 +194,8 @@ bool NewMission(Game& g, MissionScreens& s, const NewGameChoice* difficulty) {
     // quadrant's first scan, the record keeps no cell of the old long range scans.
     g.views.scan = ScanModel{};
     g.views.record = RecordModel{};
-    // The settings of the configuration in force are read here once the settings
-    // module is fitted; until then the ones already in force carry on.
-    g.opt.ConfigName = g.opt.SaveConfigByName ? st.PlayerName : "General";
+    g.opt.ConfigName = ConfigurationFor(g);
+    ReadSettings(g, g.opt.ConfigName);
     TechnologyForMission(g, s.Menu);
     RecordWindowVisibility(g);
     if (cleared == 2) {

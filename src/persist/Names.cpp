@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "persist/Profile.h"
+#include "persist/SafeName.h"
 #include "persist/UserFolders.h"
 
 namespace qv {
@@ -14,7 +15,9 @@ constexpr const char* kNamesSection = "Names";
 // More captains than anyone keeps; a count beyond it is taken as damage.
 constexpr int kMostCaptains = 999;
 
-std::string NameKey(int i) { return "Name" + std::to_string(i); }
+std::string NameKey(int i) {
+    return "Name" + std::to_string(i);
+}
 
 int StoredCount() {
     double n = ProfileNumber(ReadSetting(kNamesSection, "Number"));
@@ -41,6 +44,7 @@ void LoadCaptainNames(Game&, CaptainNames& names) {
     for (int i = 1; i <= n; ++i) {
         std::string name = ReadSetting(kNamesSection, NameKey(i));
         if (name == kNotUsed) continue;
+        name = PlainProfileName(name);
         names.Menu.push_back(name);
         names.Difficulty.push_back(name);
     }
@@ -53,17 +57,19 @@ void AddCaptainName(Game& g, CaptainNames& names, const std::string& name) {
     while (number < kMostCaptains && ReadSetting(kNamesSection, NameKey(number)) != kNotUsed) ++number;
     // The lists take the name even when the file refuses it: this session knows it.
     if (WriteSetting(g, kNamesSection, "Number", std::to_string(number)))
-        WriteSetting(g, kNamesSection, NameKey(number), name);
+        WriteSetting(g, kNamesSection, NameKey(number), SafeProfileName(name));
     names.Menu.push_back(name);
     names.Difficulty.push_back(name);
 }
 
 int ReadGoodPlayer(Game& g) {
-    double n = ProfileNumber(ReadSetting(g.st.PlayerName, "GoodPlayer"));
+    double n = ProfileNumber(ReadSetting(SafeProfileName(g.st.PlayerName), "GoodPlayer"));
     if (n < 0) return 0;
     return n > 32767 ? 32767 : static_cast<int>(n);
 }
 
-void WriteGoodPlayer(Game& g, int n) { WriteSetting(g, g.st.PlayerName, "GoodPlayer", std::to_string(n)); }
+void WriteGoodPlayer(Game& g, int n) {
+    WriteSetting(g, SafeProfileName(g.st.PlayerName), "GoodPlayer", std::to_string(n));
+}
 
 }  // namespace qv

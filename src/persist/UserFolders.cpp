@@ -59,6 +59,9 @@ std::string SavesFolder() {
 std::string SettingsFile() {
     return InFolder(ConfigFolder(), "QUARVESK.INI");
 }
+std::string PackedStoreFile() {
+    return InFolder(ConfigFolder(), "QUARVESK.SAV");
+}
 
 std::string DesktopFolder(const std::string& shellDesktop) {
     std::string root = Env("QUARVESK_HOME");

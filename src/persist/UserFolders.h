@@ -18,6 +18,8 @@ std::string DataFolder();
 std::string SavesFolder();
 // The settings file, QUARVESK.INI in the config folder.
 std::string SettingsFile();
+// The packed-save store, QUARVESK.SAV beside the settings file.
+std::string PackedStoreFile();
 // Where the high-score file goes: $QUARVESK_HOME/Desktop, else the desktop folder
 // the shell names, else ~/Desktop, else the home folder; created when missing.
 std::string DesktopFolder(const std::string& shellDesktop);

@@ -3,14 +3,12 @@
 #include "core/Messages.h"
 #include "core/Panel.h"
 #include "core/Text.h"
+#include "persist/SettingsFile.h"
 #include "savegame/LoadGame.h"
 #include "savegame/SaveGame.h"
 
 namespace qv {
-namespace {
 
-// Both entries first want a captain's name, and do nothing while the bonus
-// level's animation runs.
 bool ReadyForFiles(Game& g, MissionScreens& s) {
     if (s.Menu.BreakTimerOn) return false;
     g.st.PlayerName = TrimBlanks(g.st.PlayerName);
@@ -21,15 +19,13 @@ bool ReadyForFiles(Game& g, MissionScreens& s) {
     return true;
 }
 
-}  // namespace
-
 bool SaveFilePressed(Game& g, MissionScreens& s) {
     if (!ReadyForFiles(g, s)) return false;
     const std::string proposed = g.st.SaveName.empty() ? g.st.PlayerName : g.st.SaveName;
     return SaveGame(g, g.ui.AskFileName(1, proposed));
 }
 
-bool LoadFilePressed(Game& g, MissionScreens& s) {
+bool LoadThroughMenu(Game& g, MissionScreens& s, const std::function<LoadResult(Game&)>& load) {
     if (!ReadyForFiles(g, s)) return false;
     if (g.st.SkillLevel > 10) MessageBox(g, kMsgAlways, "Chicken!");
     if (g.st.GameInProgress && g.st.UnsavedChanges) {
@@ -40,7 +36,7 @@ bool LoadFilePressed(Game& g, MissionScreens& s) {
         if (answer == kYes && !SaveBeforeLeaving(g)) return false;
     }
     const std::string captain = g.st.PlayerName;
-    const LoadResult result = LoadGame(g, g.ui.AskFileName(0, ""));
+    const LoadResult result = load(g);
     if (!result.loaded) return false;
     const std::string loaded = g.st.PlayerName;
     if (loaded != captain) {
@@ -49,7 +45,13 @@ bool LoadFilePressed(Game& g, MissionScreens& s) {
                          kButtonsYesNo);
         if (answer == kNo) g.st.PlayerName = captain;
     }
+    g.opt.ConfigName = ConfigurationFor(g);
+    ReadSettings(g, g.opt.ConfigName);
     return true;
+}
+
+bool LoadFilePressed(Game& g, MissionScreens& s) {
+    return LoadThroughMenu(g, s, [](Game& game) { return LoadGame(game, game.ui.AskFileName(0, "")); });
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "savegame/SavedGames.h"
 
+#include "persist/SettingsFile.h"
 #include "savegame/LoadGame.h"
 #include "savegame/SaveGame.h"
 
@@ -14,7 +15,10 @@ void InstallSavedGames(Game& g) {
 
 bool LoadCommandLineGame(Game& g, const StartOptions& options) {
     if (options.SavedGame.empty()) return false;
-    return LoadGame(g, options.SavedGame).loaded;
+    if (!LoadGame(g, options.SavedGame).loaded) return false;
+    g.opt.ConfigName = ConfigurationFor(g);
+    ReadSettings(g, g.opt.ConfigName);
+    return true;
 }
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "core/Startup.h"
 #include "core/Windows.h"
 #include "displays/SystemButtons.h"
+#include "persist/SettingsFile.h"
 #include "savegame/SavedGames.h"
 #include "turn/Commands.h"
 #include "turn/EndOfTurn.h"
@@ -146,6 +147,7 @@ void FrmCommands::Startup(const StartOptions& options, bool noMenu) {
     // Steps 1 to 5 and 7 (switches, folders, devices, seed, tables) ran in the rules
     // before the windows were made; here the windows' share follows in order.
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().left(), y());
+    ReadSettings(g_, "General");
     LayOut(g_.opt.CommandBar);
     auto* background = dynamic_cast<FrmBackground*>(shell_.Window(frmBackground));
     if (background) {
@@ -161,11 +163,9 @@ void FrmCommands::Startup(const StartOptions& options, bool noMenu) {
     show();
     ShowStartupWindows();
     g_.st.TitleBarHeight = static_cast<int16_t>(ToTwips(frameGeometry().height() - geometry().height()));
-    if (background) {
-        background->RemovePicture();
-        background->SetColour(PaletteColour(3));
-        background->repaint();
-    }
+    // After the title picture the background is what the settings say.
+    shell_.ShowLook(g_.opt, true);
+    if (background && g_.opt.BackGround == "None") background->hide();
     StartupDefaults(g_);
     if (FillNameLists) FillNameLists();
     LoadCommandLineGame(g_, options);

@@ -10,8 +10,10 @@
 #include "mission/BonusLevel.h"
 #include "mission/DebugMode.h"
 #include "mission/MenuRules.h"
+#include "savegame/PackedSave.h"
 #include "savegame/SaveMenu.h"
 #include "ui/FrmServiceRecord.h"
+#include "savegame/TimedSave.h"
 #include "ui/MissionControls.h"
 #include "ui/Twips.h"
 
@@ -101,6 +103,19 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
         ShowMenuState();
     });
 
+    pnlTimedSave = new FillBar(FillBar::Flood::FromBottom, this);
+    pnlTimedSave->setObjectName("pnlTimedSave");
+    pnlTimedSave->setGeometry(QRect(width() - Tw(105) - Tw(30), top + Tw(300), Tw(105), Tw(1935)));
+    pnlTimedSave->SetFillColour(PaletteColour(9));
+    pnlTimedSave->SetPercent(100);
+    pnlTimedSave->installEventFilter(this);
+    pnlTimedSave->hide();
+    tmrSavedGame = new QTimer(this);
+    tmrSavedGame->setObjectName("tmrSavedGame");
+    tmrSavedGame->setInterval(1000);
+    connect(tmrSavedGame, &QTimer::timeout, this, &FrmMenu::TimedSaveTick);
+    tmrSavedGame->start();
+
     BuildDebugPanel();
     ClickMe = PlacedLabel("", this, QRect(width() - Tw(90), height() - Tw(90), Tw(90), Tw(90)));
     ClickMe->setObjectName("ClickMe");
@@ -118,10 +133,12 @@ void FrmMenu::BuildMenus(QMenuBar* bar) {
     load->addAction("&File", this, [this] {
         if (LoadFilePressed(g_, s_)) ShowLook();
     });
-    load->addAction("&Temp");
+    load->addAction("&Temp", this, [this] {
+        if (LoadTempPressed(g_, s_)) ShowLook();
+    });
     QMenu* save = game->addMenu("&Save");
     save->addAction("&File", this, [this] { SaveFilePressed(g_, s_); });
-    save->addAction("&Temp");
+    save->addAction("&Temp", this, [this] { SaveTempPressed(g_, s_); });
     mnuSave = save->menuAction();
     mnuEndMission = game->addAction("&End Mission", this, [this] { EndMissionPressed(g_); });
     game->addSeparator();
@@ -314,12 +331,25 @@ void FrmMenu::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+void FrmMenu::TimedSaveTick() {
+    // A tick that shows a message runs alone.
+    tmrSavedGame->stop();
+    qv::TimedSaveTick(g_, s_.Menu);
+    pnlTimedSave->setVisible(s_.Menu.TimedSaveBarShown);
+    pnlTimedSave->SetPercent(s_.Menu.TimedSaveBarPercent);
+    tmrSavedGame->start();
+}
+
 bool FrmMenu::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress) {
         if (o == lblName) {
             NameLabelClicked(g_, s_, debugSwitch_);
             ShowMenuState();
             if (txtPassWord->isVisible()) txtPassWord->setFocus();
+            return true;
+        }
+        if (o == pnlTimedSave) {
+            TimedSaveBarClicked(g_);
             return true;
         }
         if (o == Bonus || o == ClickMe) {

@@ -17,6 +17,8 @@
 #include <functional>
 
 #include "core/Game.h"
+#include "ui/FillBar.h"
+#include "views/MissionScreens.h"
 #include "mission/NewMission.h"
 #include "ui/Refreshable.h"
 #include "views/MissionScreens.h"
@@ -64,6 +66,8 @@ public:
     QLabel* picHand;
     QLabel* picBroken;
     QTimer* tmrBreak;
+    QTimer* tmrSavedGame;
+    FillBar* pnlTimedSave;
     QAction* mnuNew;
     QAction* mnuSave;
     QAction* mnuEndMission;
@@ -82,6 +86,7 @@ private:
     void ShowDebugPanel();
     void HideDebugPanel();
     void TakeFocus(MenuState& m);
+    void TimedSaveTick();
     void NewOrClose();
     void Exit();
     NewGameChoice ChoiceFromControls() const;

@@ -102,6 +102,26 @@ void FrmOutput::Append(const QString& line) {
     lstOutput->repaint();
 }
 
+void FrmOutput::SetLook(double points, bool bold, bool italic, const QColor& back, const QColor& fore) {
+    QFont f = lstOutput->font();
+    f.setPointSizeF(std::max(1.0, points) * LayoutScale());
+    f.setBold(bold);
+    f.setItalic(italic);
+    lstOutput->setFont(f);
+    QPalette p = lstOutput->palette();
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::Text, fore);
+    lstOutput->setPalette(p);
+    // The widest line is measured again in the new font.
+    widest_ = 0;
+    for (int i = 0; i < lstOutput->count(); ++i) {
+        const QString line = lstOutput->item(i)->text();
+        widest_ = std::max(widest_, QFontMetrics(f).size(Qt::TextExpandTabs, line, StopDistance(f)).width() + Tw(120));
+    }
+    lstOutput->setUniformItemSizes(false);
+    lstOutput->setUniformItemSizes(true);
+}
+
 void FrmOutput::ClearLines() {
     lstOutput->clear();
     widest_ = 0;

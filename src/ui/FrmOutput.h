@@ -18,6 +18,8 @@ public:
     void Append(const QString& line);
     void ClearLines();
     void SetPrintVisible(bool on);
+    // The log's font size, style and colours, as the options give them.
+    void SetLook(double points, bool bold, bool italic, const QColor& back, const QColor& fore);
 
     QListWidget* lstOutput;
     QPushButton* cmdPrint;

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -17,6 +18,9 @@
 #include "persist/UserFolders.h"
 #include "savegame/SaveGame.h"
 #include "ui/FrmEgg.h"
+#include "ui/FrmBackground.h"
+#include "ui/FrmCommands.h"
+#include "ui/FrmFile.h"
 #include "ui/FrmGetNumber.h"
 #include "ui/FrmHelp.h"
 #include "ui/FrmOutput.h"
@@ -182,22 +186,55 @@ void QtShell::ShowGreeting() {
 
 std::string QtShell::AskFileName(int mode, const std::string& proposed) {
     if (mode != 0 && mode != 1) return "";
-    const QString folder = QString::fromStdString(SavesFolder());
-    const QString filter = "Saved games (*.QVW *.qvw)";
-    QWidget* parent = QApplication::activeWindow();
-    QString chosen;
-    if (mode == 0) {
-        chosen = QFileDialog::getOpenFileName(parent, "Load", folder, filter);
-    } else {
-        // The proposal may be a last save's path, or a name with its extension.
-        const std::string stem = WithoutExtension(proposed);
-        const QString start = stem.empty() ? folder
-                              : stem.find('/') != std::string::npos
-                                  ? QString::fromStdString(stem) + ".QVW"
-                                  : folder + "/" + QString::fromStdString(stem) + ".QVW";
-        chosen = QFileDialog::getSaveFileName(parent, "Save", start, filter);
+    if (!g_) return "";
+    FrmFile window(*g_, QApplication::activeWindow());
+    return window.Ask(mode, proposed);
+}
+
+WindowRect QtShell::WindowPlace(int id) const {
+    QWidget* w = Window(id);
+    if (!w) return Shell::WindowPlace(id);
+    const QRect r = w->isMinimized() || w->isMaximized() ? w->normalGeometry() : w->frameGeometry();
+    return {r.x(), r.y(), w->frameGeometry().width(), w->frameGeometry().height()};
+}
+
+void QtShell::PlaceWindow(int id, const WindowRect& r) {
+    QWidget* w = Window(id);
+    if (!w) return Shell::PlaceWindow(id, r);
+    if (w->isMinimized() || w->isMaximized()) w->showNormal();
+    w->move(r.X, r.Y);
+    // Only the output log keeps its size; the others have the size of their layout.
+    if (id == frmOutput && r.W > 0 && r.H > 0) {
+        const QSize frame = w->frameGeometry().size() - w->size();
+        w->resize(std::max(1, r.W - frame.width()), std::max(1, r.H - frame.height()));
     }
-    return chosen.toStdString();
+}
+
+WindowRect QtShell::ScreenArea() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    const QRect r = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+bool QtShell::ShowLook(const Settings& s, bool background) {
+    if (output_)
+        output_->SetLook(s.OutputFontSize, s.OutputFontBold, s.OutputFontItalics, StoredColour(s.OutputBackColor),
+                         StoredColour(s.OutputForeColor));
+    if (auto* commands = dynamic_cast<FrmCommands*>(Window(frmCommands))) commands->LayOut(s.CommandBar);
+    auto* back = dynamic_cast<FrmBackground*>(Window(frmBackground));
+    if (!background || !back) return true;
+    if (s.BackGround == "Picture") {
+        back->LoadPicture(QString::fromStdString(s.Picture));
+        back->repaint();
+        return back->HasPicture();
+    }
+    if (s.BackGround == "Color") {
+        back->RemovePicture();
+        back->SetColour(StoredColour(s.Color));
+    } else {
+        back->RemovePicture();
+    }
+    return true;
 }
 
 int QtShell::ShowWaitMessage(bool show, const std::string& text) {

@@ -61,8 +61,12 @@ public:
     void ShowGeneralHelp() override;
     void ShowGreeting() override;
     int ShowWaitMessage(bool show, const std::string& text) override;
-    // Qt's file window in the saves folder, for saved games (".QVW").
+    // The game's file window on the saves folder, for saved games (".QVW").
     std::string AskFileName(int mode, const std::string& proposed) override;
+    WindowRect WindowPlace(int id) const override;
+    void PlaceWindow(int id, const WindowRect& r) override;
+    WindowRect ScreenArea() const override;
+    bool ShowLook(const Settings& s, bool background) override;
     void WaitForMessageWindow() override;
     double EnterNumber(const NumberRequest& r) override;
     void PlanetMessage(const std::string& caption, const std::string& text) override;

@@ -47,6 +47,8 @@
 #include "ui/FrmWinHelp.h"
 #include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
+#include "ui/FrmOptions.h"
+#include "persist/SettingsFile.h"
 #include "ui/QtShell.h"
 #include "ui/ScreenClamp.h"
 #include "ui/Twips.h"
@@ -76,15 +78,6 @@ private:
     std::function<void()> act_;
 };
 
-// Windows a command button opens; until their contents exist the button does nothing.
-bool IsCommandWindow(int id) {
-    switch (id) {
-        case frmOptions:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // Where each window first stands, frame against frame: the log at the top left with
 // the panel below it and the scan to its right; the status window at the bottom
@@ -225,10 +218,14 @@ void CreateHelpWindows(Game& g, MissionScreens& screens, QtShell& shell, FrmMenu
 
 WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& options, QtShell& shell) {
     WindowSet set;
-    // The player's scale factor, QUARVESK_SCALE, or the largest that fits the screen.
+    // The player's scale factor: QUARVESK_SCALE, else the options' window size, else
+    // the largest that fits the screen.
+    const char* env = std::getenv("QUARVESK_SCALE");
+    const std::string stored = StoredWindowScale();
+    const char* asked = env && *env ? env : stored.empty() ? nullptr : stored.c_str();
     if (QScreen* s = QGuiApplication::primaryScreen())
-        SetLayoutScale(ChooseLayoutScale(std::getenv("QUARVESK_SCALE"), s->availableGeometry().width(),
-                                         s->availableGeometry().height(), s->logicalDotsPerInch()));
+        SetLayoutScale(ChooseLayoutScale(asked, s->availableGeometry().width(), s->availableGeometry().height(),
+                                         s->logicalDotsPerInch()));
     // Texts grow with the windows that hold them.
     if (LayoutScale() != 1.0) {
         QFont f = QGuiApplication::font();
@@ -284,9 +281,10 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmFinalReport, new FrmFinalReport(g, output));
     shell.SetWindow(frmShip, new FrmShip(g));
     CreateHelpWindows(g, screens, shell, set.menu);
+    shell.SetWindow(frmOptions, new FrmOptions(g));
     for (int id = 1; id <= kWindowCount; ++id) {
         if (shell.Window(id)) continue;
-        shell.SetWindow(id, new PlaceholderWindow(id, IsCommandWindow(id)));
+        shell.SetWindow(id, new PlaceholderWindow(id, false));  // none left: every window is real
     }
     damageReport->PlaceBeside(shell.Window(frmStatus));
     PlaceStartupWindows(shell);

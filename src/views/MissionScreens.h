@@ -58,6 +58,12 @@ struct MenuState {
 
     // The technology level remembered at the last new mission.
     int RememberedTech = 0;
+
+    // The timed save: seconds to the next one (0 before the first tick), and the
+    // thin bar at the menu's right edge showing the share of the five minutes left.
+    int TimedSaveSeconds = 0;
+    bool TimedSaveBarShown = false;
+    int TimedSaveBarPercent = 100;
 };
 
 // What the player chose for a new mission: the captain's name, the mission type

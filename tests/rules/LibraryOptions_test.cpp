@@ -2,6 +2,8 @@
 
 #include "computer/ComputerPanel.h"
 #include "core/Windows.h"
+#include "persist/Profile.h"
+#include "persist/UserFolders.h"
 #include "support/ShipFixture.h"
 
 namespace qv::test {
@@ -78,23 +80,25 @@ TEST_F(LibraryOptionsTest, EnergySaverWarnsWhenChosen) {
     EXPECT_EQ(g.opt.SheLevel, ShieldLevelOption::EnergySaver);
 }
 
-TEST_F(LibraryOptionsTest, OptionsAreNotSavedUnderGeneral) {
-    int writes = 0;
-    std::string written;
-    g.WriteLibraryOptions = [&](Game&, const std::string& config) {
-        ++writes;
-        written = config;
+// Apply and Ok keep the options in the settings file under the configuration's
+// own name, never under "General"; Cancel reads them back from there.
+TEST_F(LibraryOptionsTest, OptionsAreKeptPerConfigurationNeverUnderGeneral) {
+    auto stored = [](const std::string& config) {
+        return GetPrivateProfileString(config + " Lib", "SheLevel", "none", SettingsFile());
     };
     g.opt.ConfigName = "General";
+    g.opt.SheLevel = ShieldLevelOption::EnergySaver;
     LibOptionsApply(g);
     EXPECT_EQ(shell.messages.back().text, "Library Options cannot be saved under the name \"General.\"");
     LibOptionsOk(g);
-    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(stored("General"), "none");
     g.opt.ConfigName = "Tester";
     LibOptionsApply(g);
-    LibOptionsOk(g);
-    EXPECT_EQ(writes, 2);
-    EXPECT_EQ(written, "Tester");
+    const std::string kept = stored("Tester");
+    EXPECT_NE(kept, "none");
+    g.opt.SheLevel = ShieldLevelOption::Maximum;  // changed in the window, then Cancel
+    LibOptionsCancel(g);
+    EXPECT_EQ(g.opt.SheLevel, ShieldLevelOption::EnergySaver);
     EXPECT_FALSE(shell.IsVisible(frmLibOptions));
 }
 

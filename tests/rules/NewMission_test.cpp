@@ -81,7 +81,7 @@ TEST(NewMission, TheBriefingAndGreetingsForEachTypeAndSkill) {
         for (int skill : {1, 2, 4, 10}) {
             SCOPED_TRACE(testing::Message() << "type " << type << " skill " << skill);
             Bridge b(static_cast<uint32_t>(100 + type * 10 + skill));
-            b.g.st.KeepTech = kFalse;  // the bare fit, so the summary is known
+            b.g.opt.KeepTech = false;  // the bare fit, so the summary is known
             ASSERT_TRUE(b.Start("Tavish", type, skill));
             const GameState& st = b.g.st;
             std::vector<std::string> want = ExpectedBriefing(st);
@@ -240,7 +240,7 @@ TEST(NewMission, TheBonusBriefingForEachTypeAndCount) {
 
 TEST(NewMission, UpgradesAtStartFollowTheTechnologyLevel) {
     Bridge b(21);
-    b.g.st.KeepTech = kTrue;
+    b.g.opt.KeepTech = true;
     b.g.st.TechLevel = 3;
     b.g.st.UpgradeAllFlag = kTrue;
     ASSERT_TRUE(b.Start("Tavish", 0, 5));
@@ -270,7 +270,7 @@ TEST(NewMission, UpgradesAtStartFollowTheTechnologyLevel) {
 
 TEST(NewMission, WithoutKeepTechTheShipStartsWithTheStandardFit) {
     Bridge b(22);
-    b.g.st.KeepTech = kFalse;
+    b.g.opt.KeepTech = false;  // the options window's box, put into effect by the new mission
     b.g.st.TechLevel = 7;
     b.g.st.UpgradeAllFlag = kTrue;
     ASSERT_TRUE(b.Start("Tavish", 0, 5));

@@ -5,8 +5,8 @@
 #include "core/Messages.h"
 #include "core/Windows.h"
 #include "support/Fixture.h"
-#include "turn/Commands.h"
 #include "tactical/LongRangeScan.h"
+#include "turn/Commands.h"
 
 namespace qv::test {
 namespace {
@@ -89,9 +89,9 @@ TEST_F(PanelTest, KeysMapExactly) {
     struct Case {
         int key;
         Command c;
-    } cases[] = {{27, Command::Quit}, {'1', Command::NAV}, {'2', Command::SRS}, {'3', Command::LRS},
-                 {'4', Command::PHA}, {'5', Command::TOR}, {'6', Command::SHE}, {'7', Command::DAM},
-                 {'8', Command::COM}, {'9', Command::PRO}, {'m', Command::Menu}, {'o', Command::Options},
+    } cases[] = {{27, Command::Quit},  {'1', Command::NAV},  {'2', Command::SRS},  {'3', Command::LRS},
+                 {'4', Command::PHA},  {'5', Command::TOR},  {'6', Command::SHE},  {'7', Command::DAM},
+                 {'8', Command::COM},  {'9', Command::PRO},  {'m', Command::Menu}, {'o', Command::Options},
                  {'M', Command::None}, {'O', Command::None}, {'0', Command::None}, {'h', Command::None}};
     for (const auto& c : cases) EXPECT_EQ(CommandForKey(c.key), c.c) << c.key;
 }
@@ -211,6 +211,7 @@ TEST_F(PanelTest, RestoreWindowsShowsWhatWasShowingAndTheChosenReports) {
     RecordWindowVisibility(g);
     shell.HideWindow(frmSRS);
     shell.ShowWindow(frmStatus, false);
+    g.opt.ReportGeneral = g.opt.ReportZoraki = g.opt.ReportStarbase = false;
     g.opt.ReportDamage = true;
     RestoreWindows(g);
     EXPECT_TRUE(shell.IsVisible(frmSRS));

@@ -9,7 +9,7 @@ rm -rf "$work" && mkdir -p "$work"
 files=${script%.cmd}.files
 if [ -d "$files" ]; then cp -r "$files"/. "$work"/; fi
 seed=$(sed -n 's/^#seed \([0-9]*\).*/\1/p' "$script" | head -n 1)
-(cd "$work" && "$cli" --seed "${seed:-1}" --sounds --script "$script" >output.txt 2>stderr.txt)
+(cd "$work" && QUARVESK_HOME="$work/home" "$cli" --seed "${seed:-1}" --sounds --script "$script" >output.txt 2>stderr.txt)
 rc=$?
 if [ $rc -ne 0 ]; then
   echo "quarvesk-cli ended with $rc"; cat "$work/stderr.txt"; exit 1

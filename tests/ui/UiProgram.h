@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include "persist/UserFolders.h"
 #include "support/TestGame.h"
 #include "ui/FrmCommands.h"
 #include "ui/QtShell.h"
@@ -12,9 +13,16 @@
 
 namespace qv::test {
 
+// The settings the window tests are written for: the tall panel, and messages in the
+// game's own silent window (which the tests answer) rather than the system's box.
+inline void StoreWindowTestSettings() {
+    WriteFile(SettingsFile(), "[General]\r\nSound=True\r\nCommandBar=Tall\r\nThemeSounds=False\r\n");
+}
+
 struct UiProgram : TestGameOn<ui::QtShell> {
     // `options` stand for the command line's switches ("/DEBUG" ...).
     explicit UiProgram(const StartOptions& options = {}) : TestGameOn<ui::QtShell>(1, TestDataFolder(), false) {
+        StoreWindowTestSettings();
         windows = ui::CreateWindows(game, screens, options, shell);
         windows.commands->Startup(options, true);
     }

@@ -322,13 +322,13 @@ private slots:
     }
 
     // The whole window set grows by the largest factor that fits the screen, the
-    // log's text with it.
+    // log's text (in the size the options give it) with it.
     void theWindowSetTakesTheLargestScaleThatFits() {
         const ScreenCase* screen = ThisScreen();
         if (!screen) QSKIP("QV_SCREEN not set");
         QCOMPARE(LayoutScale(), screen->scale);
         auto* log = Win(frmOutput)->findChild<QListWidget*>("lstOutput");
-        QCOMPARE(log->font().pointSizeF(), 10.5 * screen->scale);
+        QCOMPARE(log->font().pointSizeF(), program->game.opt.OutputFontSize * screen->scale);
         QCOMPARE(Win(frmSRSInfo)->findChild<QLabel*>("lblMessage")->font().pointSizeF(), 9.75 * screen->scale);
         QCOMPARE(Win(frmStatus)->width(), qRound(4725 * 96.0 / 1440 * screen->scale));
     }
