@@ -3,14 +3,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
-#include "core/Windows.h"
 #include "core/Constants.h"
+#include "core/Windows.h"
 #include "tactical/ScanView.h"
+#include "ui/Accessibility.h"
 #include "ui/MarkingWindow.h"
 #include "ui/Twips.h"
 
@@ -180,8 +181,7 @@ void FrmSRS::PaintAnimations(QPainter& p) {
         // The sprite grows with the window set, pixel for pixel (no smoothing).
         const QRect target(QPoint(Tw(static_cast<int>(s.Anim.Left)), Tw(static_cast<int>(s.Anim.Top))),
                            QSize(cellW, cellW) * LayoutScale());
-        p.drawPixmap(target, torpedoStrip_,
-                     QRect(s.Anim.Cell % 9 * cellW, s.Anim.Cell / 9 * cellW, cellW, cellW));
+        p.drawPixmap(target, torpedoStrip_, QRect(s.Anim.Cell % 9 * cellW, s.Anim.Cell / 9 * cellW, cellW, cellW));
     }
 }
 
@@ -242,6 +242,7 @@ void FrmSRS::keyPressEvent(QKeyEvent* e) {
         }
         default: return QWidget::keyPressEvent(e);
     }
+    SayCell(this, cursorRow_, cursorCol_);
     update();
 }
 

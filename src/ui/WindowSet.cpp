@@ -7,6 +7,7 @@
 
 #include "core/Panel.h"
 #include "core/Windows.h"
+#include "ui/Accessibility.h"
 #include "ui/FrmBackground.h"
 #include "ui/FrmBars.h"
 #include "ui/FrmBaseReport.h"
@@ -24,14 +25,14 @@
 #include "ui/FrmPHA.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmSHE.h"
-#include "ui/FrmShowMessage.h"
 #include "ui/FrmSRS.h"
 #include "ui/FrmSRSInfo.h"
-#include "ui/FrmTOR.h"
 #include "ui/FrmSSControl.h"
+#include "ui/FrmShowMessage.h"
 #include "ui/FrmSolarSystem.h"
 #include "ui/FrmStars.h"
 #include "ui/FrmStatus.h"
+#include "ui/FrmTOR.h"
 #include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
@@ -47,10 +48,8 @@ bool IsCommandWindow(int id) {
     switch (id) {
         case frmPRO:
         case frmDES:
-        case frmOptions:
-            return true;
-        default:
-            return false;
+        case frmOptions: return true;
+        default: return false;
     }
 }
 
@@ -200,6 +199,7 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     // The star list has no control box either; its "&Cancel" closes it.
     ApplyFrame(set.stars, WindowFrame{true, false, false, false, false});
     KeepOnScreenWhenShown(set.stars);
+    MakeWindowSetAccessible(g, shell, set.commands->cmdScapeGoat, {quiet, wait, set.stars});
     return set;
 }
 
