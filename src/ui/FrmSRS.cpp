@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <algorithm>
 
-#include "core/Constants.h"
 #include "core/Windows.h"
+#include "core/Constants.h"
 #include "tactical/ScanView.h"
 #include "ui/Accessibility.h"
 #include "ui/MarkingWindow.h"
@@ -181,7 +181,8 @@ void FrmSRS::PaintAnimations(QPainter& p) {
         // The sprite grows with the window set, pixel for pixel (no smoothing).
         const QRect target(QPoint(Tw(static_cast<int>(s.Anim.Left)), Tw(static_cast<int>(s.Anim.Top))),
                            QSize(cellW, cellW) * LayoutScale());
-        p.drawPixmap(target, torpedoStrip_, QRect(s.Anim.Cell % 9 * cellW, s.Anim.Cell / 9 * cellW, cellW, cellW));
+        p.drawPixmap(target, torpedoStrip_,
+                     QRect(s.Anim.Cell % 9 * cellW, s.Anim.Cell / 9 * cellW, cellW, cellW));
     }
 }
 

@@ -25,14 +25,14 @@
 #include "ui/FrmPHA.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmSHE.h"
+#include "ui/FrmShowMessage.h"
 #include "ui/FrmSRS.h"
 #include "ui/FrmSRSInfo.h"
+#include "ui/FrmTOR.h"
 #include "ui/FrmSSControl.h"
-#include "ui/FrmShowMessage.h"
 #include "ui/FrmSolarSystem.h"
 #include "ui/FrmStars.h"
 #include "ui/FrmStatus.h"
-#include "ui/FrmTOR.h"
 #include "ui/FrmZorakiReport.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/QtShell.h"
@@ -48,8 +48,10 @@ bool IsCommandWindow(int id) {
     switch (id) {
         case frmPRO:
         case frmDES:
-        case frmOptions: return true;
-        default: return false;
+        case frmOptions:
+            return true;
+        default:
+            return false;
     }
 }
 
