@@ -310,15 +310,17 @@ protected:
                 QWidget* had = QApplication::focusWidget();
                 if (!had) had = QApplication::activeWindow();
                 if (had == w || (had && w->isAncestorOf(had))) had = nullptr;
-                open_.push_back({w, had});
+                open_.erase(std::remove_if(open_.begin(), open_.end(), [](const Open& x) { return !x.modal; }),
+                            open_.end());
+                open_.push_back({w, had, had != nullptr});
             }
             return false;
         }
         for (size_t i = open_.size(); i-- > 0;) {
             if (open_[i].modal != w) continue;
-            QPointer<QWidget> back = open_[i].back;
+            const Open closing = open_[i];
             open_.erase(open_.begin() + static_cast<long>(i));
-            GiveBack(back);
+            if (closing.hadFocus) GiveBack(closing.back ? closing.back.data() : panelFocus.data());
             break;
         }
         return false;
@@ -327,11 +329,14 @@ protected:
 private:
     struct Open {
         QPointer<QWidget> modal;
-        QPointer<QWidget> back;
+        QPointer<QWidget> back;  // what had the focus; null once it is deleted
+        bool hadFocus = false;
     };
 
     // The control that had the focus gets it back if it can still take it, or else
-    // the command panel does.
+    // the command panel does, its window made active. When nothing had the focus
+    // as the window opened, nothing is moved: activating a window runs its own
+    // rules (the command panel's resets the repair choice).
     void GiveBack(QWidget* back) {
         auto usable = [](QWidget* x) { return x && x->isVisible() && x->isEnabled() && x->window()->isVisible(); };
         if (!usable(back)) back = panelFocus;
