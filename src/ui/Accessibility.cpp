@@ -63,10 +63,16 @@ QString WordsOfName(const QString& objectName) {
     return out.trimmed();
 }
 
-// What a reader says for a control now, before anything of ours.
-QString SaysNow(QWidget* w, QAccessible::Text t) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(t) : QString();
+// Whether a reader finds words for a control already, without asking Qt's
+// accessibility for them (that would build an interface for every control at
+// start-up): its own name, its caption, or a label that names it as its buddy.
+bool SaysSomething(QWidget* w, QWidget* window) {
+    if (!w->accessibleName().isEmpty()) return true;
+    if (w == window) return !w->windowTitle().isEmpty();
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !WithoutAmpersands(b->text()).isEmpty()) return true;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy() == w && !l->text().isEmpty()) return true;
+    return false;
 }
 
 QRect InWindow(const QWidget* w, const QWidget* window) {
@@ -133,7 +139,7 @@ bool NeedsName(QWidget* w, QWidget* window) {
 
 void FillWords(QWidget* w, QWidget* window) {
     if (w->property(kAutoName).toBool()) w->setAccessibleName(QString());
-    if (NeedsName(w, window) && SaysNow(w, QAccessible::Name).isEmpty()) {
+    if (NeedsName(w, window) && !SaysSomething(w, window)) {
         const QString name = NameFor(w, window);
         if (!name.isEmpty()) {
             w->setAccessibleName(name);
