@@ -65,13 +65,11 @@ QString WordsOfName(const QString& objectName) {
 
 // Whether a reader finds words for a control already, without asking Qt's
 // accessibility for them (that would build an interface for every control at
-// start-up): its own name, its caption, or a label that names it as its buddy.
+// start-up): its own name, or its caption.
 bool SaysSomething(QWidget* w, QWidget* window) {
     if (!w->accessibleName().isEmpty()) return true;
     if (w == window) return !w->windowTitle().isEmpty();
     if (auto* b = qobject_cast<QAbstractButton*>(w); b && !WithoutAmpersands(b->text()).isEmpty()) return true;
-    for (QLabel* l : window->findChildren<QLabel*>())
-        if (l->buddy() == w && !l->text().isEmpty()) return true;
     return false;
 }
 
@@ -86,53 +84,95 @@ bool TakesInput(const QWidget* w) {
            qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabBar*>(w);
 }
 
-// The caption beside an input: the nearest label with text to its left on the same
-// line, else the nearest just above it, else the frame around it.
-QString CaptionBeside(QWidget* w, QWidget* window) {
+// A part of a compound control (a spin box's edit field, a list's viewport) is
+// reached through the control itself.
+bool InsideCompound(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (TakesInput(p)) return true;
+    return false;
+}
+
+// How far a caption stands from an input it may name: to its left on the same
+// line, or just above it; -1 when it stands elsewhere.
+int CaptionDistance(const QRect& label, const QRect& input) {
+    const bool sameLine = label.top() <= input.center().y() && label.bottom() >= input.center().y();
+    if (sameLine && label.right() <= input.left() + 2) return input.left() - label.right();
+    const bool above =
+        label.bottom() <= input.top() + 2 && label.left() < input.right() && label.right() > input.left();
+    if (above) return (input.top() - label.bottom()) * 2;
+    return -1;
+}
+
+// The label that captions an input: the one that names it as its buddy, else the
+// nearest beside or above it that no other input stands nearer to.
+QLabel* CaptionLabel(QWidget* w, QWidget* window) {
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    for (QLabel* l : labels)
+        if (l->buddy() == w && !l->text().isEmpty()) return l;
     const QRect r = InWindow(w, window);
-    const QLabel* best = nullptr;
+    QLabel* best = nullptr;
     int bestDistance = 0;
-    for (QLabel* l : window->findChildren<QLabel*>()) {
-        if (l->text().isEmpty() || !l->isVisibleTo(window) || l->isAncestorOf(w)) continue;
-        const QRect lr = InWindow(l, window);
-        int distance = -1;
-        const bool sameLine = lr.top() <= r.center().y() && lr.bottom() >= r.center().y();
-        const bool above = lr.bottom() <= r.top() + 2 && lr.left() < r.right() && lr.right() > r.left();
-        if (sameLine && lr.right() <= r.left() + 2)
-            distance = r.left() - lr.right();
-        else if (above)
-            distance = (r.top() - lr.bottom()) * 2;
+    for (QLabel* l : labels) {
+        if (l->text().isEmpty() || l->isAncestorOf(w) || l->window() != window) continue;
+        const int distance = CaptionDistance(InWindow(l, window), r);
         if (distance < 0 || distance > r.height() * 4 + 40) continue;
         if (!best || distance < bestDistance) {
             best = l;
             bestDistance = distance;
         }
     }
-    if (best) return WithoutAmpersands(best->text()).remove(':').trimmed();
+    if (best) {
+        const QRect lr = InWindow(best, window);
+        for (QWidget* other : window->findChildren<QWidget*>()) {
+            if (other == w || !TakesInput(other) || InsideCompound(other, window)) continue;
+            const int d = CaptionDistance(lr, InWindow(other, window));
+            if (d >= 0 && d < bestDistance) best = nullptr;
+            if (!best) break;
+        }
+    }
+    return best;
+}
+
+// The caption of an input: its label's text, else the frame around it. The label
+// becomes the input's buddy, so a reader relates the two (on Linux a combo box is
+// read by its text and its label) and the label's underlined letter reaches it.
+QString CaptionOf(QWidget* w, QWidget* window) {
+    if (QLabel* label = CaptionLabel(w, window)) {
+        if (!label->buddy()) label->setBuddy(w);
+        return WithoutAmpersands(label->text()).remove(':').trimmed();
+    }
     for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (auto* box = qobject_cast<QGroupBox*>(p); box && !box->title().isEmpty())
             return WithoutAmpersands(box->title());
     return {};
 }
 
+// A button with neither caption nor picture that stands out of sight (a speck, or
+// outside its window) is there only to hold the focus.
+bool HoldsFocusOnly(QAbstractButton* b, QWidget* window) {
+    if (!b->text().isEmpty() || !b->icon().isNull()) return false;
+    return b->width() <= 2 || b->height() <= 2 || !window->rect().intersects(InWindow(b, window));
+}
+
 // The words a control goes by when it says nothing of itself: an input its
-// caption, a picture button its name, a button that only holds the focus (it has
-// neither caption nor picture) the caption of its window.
+// caption, a button that only holds the focus the caption of its window, anything
+// else its name.
 QString NameFor(QWidget* w, QWidget* window) {
     if (w == window) return WindowCaptionOf(window);
     if (TakesInput(w)) {
-        const QString caption = CaptionBeside(w, window);
-        return caption.isEmpty() ? WordsOfName(w->objectName()) : caption;
+        const QString caption = CaptionOf(w, window);
+        if (!caption.isEmpty()) return caption;
     }
-    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->icon().isNull()) return WindowCaptionOf(window);
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && HoldsFocusOnly(b, window)) return WindowCaptionOf(window);
     return WordsOfName(w->objectName());
 }
 
 // A control says something of itself when it has a caption or a picture; a bare
-// label or frame that shows nothing yet is left alone until it does.
+// label or frame that shows nothing yet is left alone until it does, and so are
+// Qt's own parts (named "qt_...").
 bool NeedsName(QWidget* w, QWidget* window) {
     if (w == window) return true;
-    if (qobject_cast<QLabel*>(w)) return false;
+    if (qobject_cast<QLabel*>(w) || w->objectName().startsWith("qt_")) return false;
     if (qobject_cast<QAbstractButton*>(w) || TakesInput(w)) return true;
     return w->focusPolicy() & Qt::TabFocus;
 }
@@ -150,14 +190,6 @@ void FillWords(QWidget* w, QWidget* window) {
         w->setAccessibleDescription(WindowCaptionOf(window));
         w->setProperty(kAutoDescription, true);
     }
-}
-
-// A part of a compound control (a spin box's edit field, a list's viewport) is
-// reached through the control itself.
-bool InsideCompound(const QWidget* w, const QWidget* window) {
-    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (TakesInput(p)) return true;
-    return false;
 }
 
 // One control reads before another when it stands on an earlier line, or on the

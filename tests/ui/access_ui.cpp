@@ -132,7 +132,8 @@ private slots:
                 auto* label = qobject_cast<QLabel*>(w);
                 const bool control = qobject_cast<QAbstractButton*>(w) || TakesInput(w) ||
                                      (w->focusPolicy() & Qt::TabFocus) || (label && !label->text().isEmpty());
-                if (!control || ControlOf(w, window) != w) continue;
+                // Qt's own parts (named "qt_...") are Qt's to name.
+                if (!control || ControlOf(w, window) != w || w->objectName().startsWith("qt_")) continue;
                 const QString where = window->objectName() + "." + w->objectName();
                 QVERIFY2(!Says(w, QAccessible::Name).isEmpty(), qPrintable(where));
                 // A tab bar is read by its tabs; Qt gives it no description of its own.
@@ -154,7 +155,14 @@ private slots:
         // An input is read by the caption beside it.
         auto* course = Win(frmNAV)->findChild<QLineEdit*>("txtCourse");
         QVERIFY(course);
-        QVERIFY2(!Says(course, QAccessible::Name).startsWith("txt"), qPrintable(Says(course, QAccessible::Name)));
+        QCOMPARE(Says(course, QAccessible::Name), QString("Course"));
+        // A list box is read by its text and related to its caption.
+        auto* mission = Win(frmMenu)->findChild<QComboBox*>("cboMissionType");
+        QVERIFY(mission);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(mission);
+        const auto labels = list->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QString("Mission"));
     }
 
     // A damaged system's button and a lit status light say so in words.
