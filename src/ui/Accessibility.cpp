@@ -63,11 +63,10 @@ QString WordsOfName(const QString& objectName) {
     return out.trimmed();
 }
 
-// Whether a reader finds words for a control already, without asking Qt's
-// accessibility for them (that would build an interface for every control at
-// start-up): its own name, or its caption.
+// Whether a reader finds a caption of the control's own, without asking Qt's
+// accessibility for it (that would build an interface for every control at
+// start-up).
 bool SaysSomething(QWidget* w, QWidget* window) {
-    if (!w->accessibleName().isEmpty()) return true;
     if (w == window) return !w->windowTitle().isEmpty();
     if (auto* b = qobject_cast<QAbstractButton*>(w); b && !WithoutAmpersands(b->text()).isEmpty()) return true;
     return false;
@@ -177,17 +176,17 @@ bool NeedsName(QWidget* w, QWidget* window) {
     return w->focusPolicy() & Qt::TabFocus;
 }
 
+// A name or description someone gave a control stays; ours are worked out again
+// and only changed when the words changed.
 void FillWords(QWidget* w, QWidget* window) {
-    if (w->property(kAutoName).toBool()) w->setAccessibleName(QString());
-    if (NeedsName(w, window) && !SaysSomething(w, window)) {
-        const QString name = NameFor(w, window);
-        if (!name.isEmpty()) {
-            w->setAccessibleName(name);
-            w->setProperty(kAutoName, true);
-        }
+    if (w->accessibleName().isEmpty() || w->property(kAutoName).toBool()) {
+        const QString name = NeedsName(w, window) && !SaysSomething(w, window) ? NameFor(w, window) : QString();
+        if (w->accessibleName() != name) w->setAccessibleName(name);
+        if (!name.isEmpty() || w->property(kAutoName).isValid()) w->setProperty(kAutoName, !name.isEmpty());
     }
     if (w->accessibleDescription().isEmpty() || w->property(kAutoDescription).toBool()) {
-        w->setAccessibleDescription(WindowCaptionOf(window));
+        const QString description = WindowCaptionOf(window);
+        if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
         w->setProperty(kAutoDescription, true);
     }
 }
