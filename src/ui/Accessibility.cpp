@@ -201,36 +201,57 @@ bool ReadsBefore(const QRect& b, const QRect& a) {
     return b.center().y() < a.center().y();
 }
 
-// Tab goes through the controls as a reader reads the window: each next control is
-// one that no control left over reads before (a tall list beside a column of
-// buttons comes first, then the column from the top).
-void OrderTabChain(QWidget* window) {
+// A control the Tab key stops at; a part of a compound control, or one that hands
+// its focus on (a tab page to its tabs), is reached through the other.
+bool TabStop(QWidget* w, QWidget* window) {
+    return !w->isWindow() && (w->focusPolicy() & Qt::TabFocus) && !InsideCompound(w, window) && !w->focusProxy();
+}
+
+// Whether anything inside a container stops the Tab key.
+bool HoldsTabStops(QWidget* container, QWidget* window) {
+    if (TakesInput(container)) return false;
+    for (QWidget* w : container->findChildren<QWidget*>())
+        if (w->window() == window && TabStop(w, window)) return true;
+    return false;
+}
+
+// The tab stops inside `container`, as a reader reads them: its own controls and
+// frames in reading order (each next one is one that nothing left over reads
+// before), a frame's controls all together, in their own reading order.
+void CollectTabStops(QWidget* container, QWidget* window, std::vector<QWidget*>& out) {
     struct Placed {
         QWidget* w;
         QRect r;
     };
     std::vector<Placed> left;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->isWindow() || w->window() != window || !(w->focusPolicy() & Qt::TabFocus)) continue;
-        if (InsideCompound(w, window)) continue;
-        if (auto* text = qobject_cast<QTextEdit*>(w)) text->setTabChangesFocus(true);
-        if (auto* text = qobject_cast<QPlainTextEdit*>(w)) text->setTabChangesFocus(true);
-        left.push_back({w, InWindow(w, window)});
+    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow()) continue;
+        if (TabStop(w, window) || HoldsTabStops(w, window)) left.push_back({w, InWindow(w, window)});
     }
-    if (left.size() < 2) return;
     std::stable_sort(left.begin(), left.end(), [](const Placed& a, const Placed& b) {
         return a.r.top() != b.r.top() ? a.r.top() < b.r.top() : a.r.left() < b.r.left();
     });
-    QWidget* previous = nullptr;
     while (!left.empty()) {
         auto next = std::find_if(left.begin(), left.end(), [&left](const Placed& c) {
             return std::none_of(left.begin(), left.end(), [&c](const Placed& d) { return ReadsBefore(d.r, c.r); });
         });
         if (next == left.end()) next = left.begin();  // controls overlapping crosswise: top left first
-        if (previous) QWidget::setTabOrder(previous, next->w);
-        previous = next->w;
+        QWidget* w = next->w;
         left.erase(next);
+        if (TabStop(w, window)) out.push_back(w);
+        if (HoldsTabStops(w, window)) CollectTabStops(w, window, out);
     }
+}
+
+// Tab goes through the window as a reader reads it, a frame of choices at a time.
+void OrderTabChain(QWidget* window) {
+    std::vector<QWidget*> stops;
+    CollectTabStops(window, window, stops);
+    for (QWidget* w : stops) {
+        if (auto* text = qobject_cast<QTextEdit*>(w)) text->setTabChangesFocus(true);
+        if (auto* text = qobject_cast<QPlainTextEdit*>(w)) text->setTabChangesFocus(true);
+    }
+    for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 // ---- painted grids -------------------------------------------------------------

@@ -54,6 +54,9 @@ QWidget* ControlOf(QWidget* w, QWidget* window) {
     return control;
 }
 
+QRect InWindow(const QWidget* w, const QWidget* window);
+bool ReadsBefore(const QRect& b, const QRect& a);
+
 // The other buttons of an option group (auto-exclusive buttons of one parent).
 QList<QAbstractButton*> GroupOf(QWidget* w) {
     QList<QAbstractButton*> out;
@@ -69,13 +72,20 @@ QList<QAbstractButton*> GroupOf(QWidget* w) {
 QList<QWidget*> Focusable(QWidget* window) {
     QList<QWidget*> out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
+        // A control that hands its focus to a part of it (a tab page set to its tabs)
+        // is reached through that part.
         if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabled() ||
-            ControlOf(w, window) != w)
+            ControlOf(w, window) != w || w->focusProxy())
             continue;
+        // An option group is one stop: its chosen button, or with none chosen its first.
         const QList<QAbstractButton*> group = GroupOf(w);
         const bool chosenElsewhere =
             std::any_of(group.begin(), group.end(), [](QAbstractButton* o) { return o->isChecked(); });
-        if (chosenElsewhere && !qobject_cast<QAbstractButton*>(w)->isChecked()) continue;
+        const bool firstOfGroup = std::none_of(group.begin(), group.end(), [w, window](QAbstractButton* o) {
+            return ReadsBefore(InWindow(o, window), InWindow(w, window));
+        });
+        if (!group.isEmpty() && !qobject_cast<QAbstractButton*>(w)->isChecked() && (chosenElsewhere || !firstOfGroup))
+            continue;
         out << w;
     }
     return out;
@@ -87,6 +97,21 @@ QRect InWindow(const QWidget* w, const QWidget* window) {
 
 // b comes before a as one reads the window: on an earlier line, or on the same line
 // further left.
+bool ReadsBefore(const QRect& b, const QRect& a);
+
+// What stands side by side where two controls part: the children of their nearest
+// common container that hold them (a frame of choices is read as one).
+std::pair<QWidget*, QWidget*> WhereTheyPart(QWidget* a, QWidget* b) {
+    QList<QWidget*> up;
+    for (QWidget* p = a; p; p = p->parentWidget()) up << p;
+    QWidget* bSide = b;
+    for (QWidget* p = b->parentWidget(); p; bSide = p, p = p->parentWidget()) {
+        const int at = up.indexOf(p);
+        if (at > 0) return {up[at - 1], bSide};
+    }
+    return {a, b};
+}
+
 bool ReadsBefore(const QRect& b, const QRect& a) {
     const bool sameLine = (b.center().y() >= a.top() && b.center().y() <= a.bottom()) ||
                           (a.center().y() >= b.top() && a.center().y() <= b.bottom());
@@ -171,6 +196,8 @@ private slots:
         auto* status = qobject_cast<FrmStatus*>(Win(frmStatus));
         QVERIFY(status);
         QLabel* light = status->lights[3];
+        const int16_t inProgress = game->st.GameInProgress;
+        game->st.GameInProgress = -1;  // the lights only show during a mission
         game->st.SystemDamage[kWarpEngines] = 5;
         shell->RepaintWindow(frmCommands);
         shell->RepaintWindow(frmStatus);
@@ -182,6 +209,7 @@ private slots:
         shell->RepaintWindow(frmStatus);
         QCOMPARE(Says(nav, QAccessible::Description), QString("Commands"));
         QCOMPARE(Says(light, QAccessible::Description), QString("off"));
+        game->st.GameInProgress = inProgress;
     }
 
     void gaugesSayTheirCaptionAndValue() {
@@ -273,7 +301,8 @@ private slots:
             QVERIFY2(reached == all, qPrintable(where));
             // Read from the control at the top left, the walk never goes back.
             auto first = std::min_element(walked.begin(), walked.end(), [window](QWidget* a, QWidget* b) {
-                return ReadsBefore(InWindow(a, window), InWindow(b, window));
+                const auto [aSide, bSide] = WhereTheyPart(a, b);
+                return ReadsBefore(InWindow(aSide, window), InWindow(bSide, window));
             });
             std::rotate(walked.begin(), first, walked.end());
             QString trail;
@@ -286,9 +315,11 @@ private slots:
                              .arg(r.width())
                              .arg(r.height());
             }
-            for (int i = 1; i < walked.size(); ++i)
-                QVERIFY2(!ReadsBefore(InWindow(walked[i], window), InWindow(walked[i - 1], window)),
+            for (int i = 1; i < walked.size(); ++i) {
+                const auto [before, after] = WhereTheyPart(walked[i - 1], walked[i]);
+                QVERIFY2(!ReadsBefore(InWindow(after, window), InWindow(before, window)),
                          qPrintable(where + ":" + trail));
+            }
             // In an option group the arrow keys go on to the next button.
             for (QWidget* w : walked) {
                 const QList<QAbstractButton*> group = GroupOf(w);
