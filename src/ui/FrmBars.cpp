@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "displays/Gauges.h"
+#include "ui/Accessibility.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -57,6 +58,7 @@ void FrmBars::Refresh() {
         // The line runs across its bar from 60 to 300 twips.
         lines[i]->setGeometry(Tw(60), Tw(b.LineTop), Tw(240), std::max(1, Tw(15)));
         lines[i]->setVisible(m.Set && b.LineVisible);
+        SayGauge(pnlBar[i], b, m.Set);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "savegame/SavedGames.h"
 #include "turn/Commands.h"
 #include "turn/EndOfTurn.h"
+#include "ui/Accessibility.h"
 #include "ui/FrmBackground.h"
 #include "ui/QtShell.h"
 #include "ui/Twips.h"
@@ -50,7 +51,7 @@ FrmCommands::FrmCommands(Game& g, QtShell& shell, QWidget* parent)
         auto* b = new QPushButton(CommandCaption(c), this);
         b->setObjectName(QString("cmd") + CommandCaption(c));
         b->resize(TwSize(ButtonWidth(c), kButtonHeight));
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);  // Tab walks the buttons, Space presses one
         b->setToolTip(QString::fromStdString(CommandTip(c)));
         b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this, [this, c] { Press(c); });
@@ -88,6 +89,7 @@ void FrmCommands::Refresh() {
         QPalette p = b->palette();
         p.setColor(QPalette::ButtonText, PaletteColour(look.colour));
         b->setPalette(p);
+        SayState(b, look.colour != kColourBlack ? "damaged" : "");
     }
 }
 

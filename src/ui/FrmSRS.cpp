@@ -12,6 +12,7 @@
 #include "core/Windows.h"
 #include "tactical/Assimilator.h"
 #include "tactical/ScanView.h"
+#include "ui/Accessibility.h"
 #include "ui/MarkingWindow.h"
 #include "ui/ScreenClamp.h"
 #include "ui/Twips.h"
@@ -258,6 +259,7 @@ void FrmSRS::keyPressEvent(QKeyEvent* e) {
         }
         default: return QWidget::keyPressEvent(e);
     }
+    SayCell(this, cursorRow_, cursorCol_);
     update();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Windows.h"
 #include "displays/StatusPanel.h"
+#include "ui/Accessibility.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -60,6 +61,7 @@ void FrmStatus::Paint() {
         p.setColor(QPalette::WindowText, Rgb(c.fore));
         lights[n]->setPalette(p);
         lights[n]->setText(QString::fromStdString(StatusLightCaption(g_, n)));
+        SayState(lights[n], g_.views.status.BlinkPanel == n ? "blinking" : on ? "on" : "off");
     }
     // The blink runs only while the rules have one under way.
     if (g_.views.status.BlinkPanel != 0 && !tmrBlink->isActive()) tmrBlink->start();

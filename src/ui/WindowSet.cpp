@@ -10,6 +10,7 @@
 #include "core/Panel.h"
 #include "core/Windows.h"
 #include "ui/FrmAbout.h"
+#include "ui/Accessibility.h"
 #include "ui/FrmBackground.h"
 #include "ui/FrmBars.h"
 #include "ui/FrmBaseReport.h"
@@ -301,6 +302,7 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     // The star list has no control box either; its "&Cancel" closes it.
     ApplyFrame(set.stars, WindowFrame{true, false, false, false, false});
     KeepOnScreenWhenShown(set.stars);
+    MakeWindowSetAccessible(g, shell, set.commands->cmdScapeGoat, {quiet, wait, set.stars});
     return set;
 }
 
