@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <memory>
 
 namespace qv::ui {
 
@@ -21,13 +22,17 @@ void* LoadPluginFactory(const QString& name, const char* factory, QString& why) 
     for (const QString& folder : PluginFolders()) {
         const QString path = folder + "/lib" + name + ".so";
         if (!QFileInfo::exists(path)) continue;
-        // The library stays loaded for the rest of the run: its objects live that long.
-        auto* lib = new QLibrary(path);
+        // The library stays loaded for the rest of the run: its objects live that long
+        // (a QLibrary going away does not unload what it loaded).
+        static std::vector<std::unique_ptr<QLibrary>> loaded;
+        auto lib = std::make_unique<QLibrary>(path);
         void* f = reinterpret_cast<void*>(lib->resolve(factory));
-        if (f) return f;
-        why = lib->errorString();
-        delete lib;
-        return nullptr;
+        if (!f) {
+            why = lib->errorString();
+            return nullptr;
+        }
+        loaded.push_back(std::move(lib));
+        return f;
     }
     why = "lib" + name + ".so not found";
     return nullptr;
