@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/Messages.h"
+#include "core/Panel.h"
 #include "core/Windows.h"
 
 namespace qv {
@@ -38,16 +39,7 @@ void PutSettingsIntoEffect(Game& g) {
 }
 
 void ShowReportsByOptions(Game& g) {
-    auto report = [&g](int id, bool on) {
-        if (on)
-            g.ui.ShowWindow(id, false);
-        else
-            g.ui.HideWindow(id);
-    };
-    report(frmGeneralReport, g.opt.ReportGeneral);
-    report(frmZorakiReport, g.opt.ReportZoraki);
-    report(frmDamageReport, g.opt.ReportDamage);
-    report(frmBaseReport, g.opt.ReportStarbase);
+    RestoreReportWindows(g);
 }
 
 void ApplyOptions(Game& g) {

@@ -52,23 +52,6 @@ void ConvertPlainLayout(Game& g, const StateTextExtras& extras) {
     }
 }
 
-// The lines of a log file, split at CR LF only (a line may hold the messages' own
-// two-character line break).
-std::vector<std::string> LogLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 std::string LogPathFor(const std::string& gamePath) {
     const size_t slash = gamePath.find_last_of('/');
     const size_t dot = gamePath.find_last_of('.');

@@ -27,22 +27,6 @@ std::string Substituted(std::string_view line) {
     return out;
 }
 
-// The log file's lines, each ended by CR LF (a last line without one counts too).
-std::vector<std::string> LogLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 void RemovePair(const std::string& base) {
     std::error_code ec;
     std::filesystem::remove(base + ".QVW", ec);

@@ -32,6 +32,21 @@ std::string LogFileText(const Game& g) {
     return text;
 }
 
+std::vector<std::string> LogLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
 bool SaveGame(Game& g, const std::string& name) {
     if (name.empty()) return false;
     InfoLabelNotice notice(g, "SAVING...");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Game.h"
 #include "persist/UserFolders.h"
@@ -23,6 +24,9 @@ bool SaveGame(Game& g, const std::string& name);
 
 // The text of the log file: every line of the output log ended by CR LF.
 std::string LogFileText(const Game& g);
+// The lines of a log file's text, split at CR LF only (a line may hold the messages'
+// own two-character line break); a last line without its CR LF counts too.
+std::vector<std::string> LogLines(const std::string& text);
 
 // Shows a text in the starbase label while it lives and puts the former text back.
 class InfoLabelNotice {
