@@ -15,6 +15,24 @@
 
 namespace qv::ui {
 
+void BuildCourseFrame(QWidget* parent, QGroupBox*& frame, CourseDial*& dial, QScrollBar*& bar, QLineEdit*& text) {
+    frame = new QGroupBox("Course", parent);
+    frame->setObjectName("fraCourse");
+    frame->setGeometry(TwRect(120, 60, 2640, 2400));
+    dial = new CourseDial(frame);
+    dial->setObjectName("gagCourse");
+    dial->setGeometry(TwRect(660, 300, 1320, 1320));
+    bar = new QScrollBar(Qt::Horizontal, frame);
+    bar->setObjectName("hsbCourse");
+    bar->setRange(10, 90);
+    bar->setPageStep(10);
+    bar->setGeometry(TwRect(120, 1740, 2400, 255));
+    text = new QLineEdit("1.0", frame);
+    text->setObjectName("txtCourse");
+    text->setAlignment(Qt::AlignCenter);
+    text->setGeometry(TwRect(870, 2040, 900, 285));
+}
+
 CourseDial::CourseDial(QWidget* parent) : QWidget(parent) {}
 
 void CourseDial::SetValue(double value) {
@@ -64,21 +82,7 @@ FrmNAV::FrmNAV(Game& g, QWidget* parent)
     setWindowTitle(WindowCaption(frmNAV));
     setFixedSize(TwSize(4500, 3075));
 
-    fraCourse = new QGroupBox("Course", this);
-    fraCourse->setObjectName("fraCourse");
-    fraCourse->setGeometry(TwRect(120, 60, 2640, 2400));
-    gagCourse = new CourseDial(fraCourse);
-    gagCourse->setObjectName("gagCourse");
-    gagCourse->setGeometry(TwRect(660, 300, 1320, 1320));
-    hsbCourse = new QScrollBar(Qt::Horizontal, fraCourse);
-    hsbCourse->setObjectName("hsbCourse");
-    hsbCourse->setRange(10, 90);
-    hsbCourse->setPageStep(10);
-    hsbCourse->setGeometry(TwRect(120, 1740, 2400, 255));
-    txtCourse = new QLineEdit("1.0", fraCourse);
-    txtCourse->setObjectName("txtCourse");
-    txtCourse->setAlignment(Qt::AlignCenter);
-    txtCourse->setGeometry(TwRect(870, 2040, 900, 285));
+    BuildCourseFrame(this, fraCourse, gagCourse, hsbCourse, txtCourse);
 
     fraWarpFactor = new QGroupBox("Warp Factor", this);
     fraWarpFactor->setObjectName("fraWarpFactor");

@@ -32,6 +32,10 @@ private:
     double value_ = 50;
 };
 
+// The "Course" frame the navigation and probe windows share: the dial, the scroll
+// bar (courses 1.0 to 9.0 in tenths) and the text box, at their places in `parent`.
+void BuildCourseFrame(QWidget* parent, QGroupBox*& frame, CourseDial*& dial, QScrollBar*& bar, QLineEdit*& text);
+
 class FrmNAV : public QDialog {
     Q_OBJECT
 public:

@@ -18,21 +18,7 @@ FrmPRO::FrmPRO(Game& g, QWidget* parent)
     setModal(true);
     setFixedSize(TwSize(2880, 3480));
 
-    fraCourse = new QGroupBox("Course", this);
-    fraCourse->setObjectName("fraCourse");
-    fraCourse->setGeometry(TwRect(120, 60, 2640, 2400));
-    gagCourse = new CourseDial(fraCourse);
-    gagCourse->setObjectName("gagCourse");
-    gagCourse->setGeometry(TwRect(660, 300, 1320, 1320));
-    hsbCourse = new QScrollBar(Qt::Horizontal, fraCourse);
-    hsbCourse->setObjectName("hsbCourse");
-    hsbCourse->setRange(10, 90);
-    hsbCourse->setPageStep(10);
-    hsbCourse->setGeometry(TwRect(120, 1740, 2400, 255));
-    txtCourse = new QLineEdit("1.0", fraCourse);
-    txtCourse->setObjectName("txtCourse");
-    txtCourse->setAlignment(Qt::AlignCenter);
-    txtCourse->setGeometry(TwRect(870, 2040, 900, 285));
+    BuildCourseFrame(this, fraCourse, gagCourse, hsbCourse, txtCourse);
 
     lblProbesCaption = new QLabel("Probes Left:", this);
     lblProbesCaption->setObjectName("lblProbesCaption");
