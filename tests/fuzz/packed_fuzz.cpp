@@ -33,7 +33,7 @@ struct Fixture {
 std::string OtherCaptain(const std::string& store) {
     std::string all;
     for (const char* key : {"QVWLines", "QVW1", "QVW2", "LOGLines", "LOG1", "LOG2"})
-        all += qv::GetPrivateProfileString("Spock Save Game", key, qv::kNotUsed, store) + "\n";
+        all += qv::GetPrivateProfileString("Ardan Save Game", key, qv::kNotUsed, store) + "\n";
     return all;
 }
 

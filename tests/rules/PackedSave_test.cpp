@@ -30,7 +30,7 @@ std::string Entry(const std::string& section, const std::string& key) {
 // A game file and a log file written by hand, packed for `captain`.
 struct Packing : TestGame {
     std::string game = SavesFolder() + "/W.QVW", log = SavesFolder() + "/W.LOG";
-    std::string Pack(const std::string& gameText, const std::string& logText, const std::string& captain = "Kirk") {
+    std::string Pack(const std::string& gameText, const std::string& logText, const std::string& captain = "Marlo") {
         g.st.PlayerName = captain;
         WriteFile(game, gameText);
         WriteFile(log, logText);
@@ -54,13 +54,13 @@ TEST_P(GameFileChunks, AreOf250CharactersAsTheyStand) {
     std::string text;
     for (size_t i = 0; i < c.length; ++i) text += static_cast<char>(0xA1 + i % 90);
     ASSERT_EQ(p.Pack(text, "one\r\n"), "");
-    EXPECT_EQ(Entry("Kirk Save Game", "QVWLines"), std::to_string(c.chunks.size()));
+    EXPECT_EQ(Entry("Marlo Save Game", "QVWLines"), std::to_string(c.chunks.size()));
     size_t at = 0;
     for (size_t i = 0; i < c.chunks.size(); ++i) {
-        EXPECT_EQ(Entry("Kirk Save Game", "QVW" + std::to_string(i + 1)), text.substr(at, c.chunks[i]));
+        EXPECT_EQ(Entry("Marlo Save Game", "QVW" + std::to_string(i + 1)), text.substr(at, c.chunks[i]));
         at += c.chunks[i];
     }
-    EXPECT_EQ(Entry("Kirk Save Game", "QVW" + std::to_string(c.chunks.size() + 1)), kNotUsed);
+    EXPECT_EQ(Entry("Marlo Save Game", "QVW" + std::to_string(c.chunks.size() + 1)), kNotUsed);
     ASSERT_TRUE(UnpackGame(p.g, p.game, p.log));
     EXPECT_EQ(ReadFile(p.game), text);
 }
@@ -87,7 +87,7 @@ TEST_P(LogLines, ComeBackAsTheStoreKeepsThem) {
     Packing p;
     const LogCase& c = GetParam();
     ASSERT_EQ(p.Pack("\xA1\xA2", "before\r\n" + c.line + "\r\nafter\r\n"), "");
-    EXPECT_EQ(Entry("Kirk Save Game", "LOGLines"), "3");
+    EXPECT_EQ(Entry("Marlo Save Game", "LOGLines"), "3");
     ASSERT_TRUE(UnpackGame(p.g, p.game, p.log));
     EXPECT_EQ(ReadFile(p.log), "before\r\n" + c.back + "\r\nafter\r\n");
 }
@@ -101,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(PackedSave, LogLines,
 
 TEST(PackedSave, OneCaptainsSaveAndLoadNeverTouchAnother) {
     Packing p;
-    const std::string spock = "[Spock Save Game]\r\nQVW1=\xA5\xA6\r\nQVWLines=1\r\nLOG1=x\r\nLOGLines=1\r\n";
-    WriteFile(PackedStoreFile(), spock);
+    const std::string ardan = "[Ardan Save Game]\r\nQVW1=\xA5\xA6\r\nQVWLines=1\r\nLOG1=x\r\nLOGLines=1\r\n";
+    WriteFile(PackedStoreFile(), ardan);
     ASSERT_EQ(p.Pack(std::string(700, '\xB0'), "a\r\nb\r\n"), "");
     const std::string store = ReadFile(PackedStoreFile());
-    EXPECT_EQ(store.substr(0, spock.size()), spock);
+    EXPECT_EQ(store.substr(0, ardan.size()), ardan);
     ASSERT_EQ(p.Pack(std::string(30, '\xB1'), "c\r\n"), "");  // a shorter one over it
-    EXPECT_EQ(ReadFile(PackedStoreFile()).substr(0, spock.size()), spock);
-    EXPECT_EQ(Entry("Kirk Save Game", "QVWLines"), "1");
+    EXPECT_EQ(ReadFile(PackedStoreFile()).substr(0, ardan.size()), ardan);
+    EXPECT_EQ(Entry("Marlo Save Game", "QVWLines"), "1");
     const std::string before = ReadFile(PackedStoreFile());
     ASSERT_TRUE(UnpackGame(p.g, p.game, p.log));
     EXPECT_EQ(ReadFile(PackedStoreFile()), before);
@@ -117,9 +117,9 @@ TEST(PackedSave, OneCaptainsSaveAndLoadNeverTouchAnother) {
 
 TEST(PackedSave, ACaptainWithoutOneIsToldAndNothingLoads) {
     Packing p;
-    p.g.st.PlayerName = "Kirk";
+    p.g.st.PlayerName = "Marlo";
     EXPECT_FALSE(UnpackGame(p.g, p.game, p.log));
-    EXPECT_EQ(p.Messages().back(), "Error - No TEMP Saved for Kirk");
+    EXPECT_EQ(p.Messages().back(), "Error - No TEMP Saved for Marlo");
     EXPECT_EQ(p.g.st.SaveName, "Error");
 }
 
@@ -137,7 +137,7 @@ struct Mission : TestGame {
 
 TEST(PackedSave, TheTempEntriesSaveAndLoadTheWholeMission) {
     Mission m;
-    ASSERT_TRUE(m.Start("Kirk"));
+    ASSERT_TRUE(m.Start("Marlo"));
     m.g.st.UnsavedChanges = kTrue;
     const std::string saved = WriteStateText(m.g, 11);
     const std::vector<std::string> log = m.g.log.Lines();
@@ -157,12 +157,12 @@ TEST(PackedSave, TheTempEntriesSaveAndLoadTheWholeMission) {
 
 TEST(PackedSave, ADamagedStoreIsReportedAndTheMissionGoesOn) {
     Mission m;
-    ASSERT_TRUE(m.Start("Kirk"));
+    ASSERT_TRUE(m.Start("Marlo"));
     const std::string mission = WriteStateText(m.g, 11);
     for (const std::string& damage :
-         {std::string("[Kirk Save Game]\r\nQVWLines=99999999\r\nQVW1=\xA1\xA2\xA3\r\nLOGLines=-4\r\n"),
-          std::string("[Kirk Save Game]\r\nQVWLines=2\r\nQVW2=zz\r\n[Kirk Save Game]\r\nLOGLines=x\r\n"),
-          std::string("\x00\xFF[[]]==\r\n\r\n[Kirk Save Game\r\nQVWLines=1\r\n", 40)}) {
+         {std::string("[Marlo Save Game]\r\nQVWLines=99999999\r\nQVW1=\xA1\xA2\xA3\r\nLOGLines=-4\r\n"),
+          std::string("[Marlo Save Game]\r\nQVWLines=2\r\nQVW2=zz\r\n[Marlo Save Game]\r\nLOGLines=x\r\n"),
+          std::string("\x00\xFF[[]]==\r\n\r\n[Marlo Save Game\r\nQVWLines=1\r\n", 40)}) {
         WriteFile(PackedStoreFile(), damage);
         m.g.st.UnsavedChanges = kFalse;
         m.shell.answers = {kIgnore};  // past the loader's report of the damage
