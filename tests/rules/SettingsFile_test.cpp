@@ -67,8 +67,8 @@ class MessagesDigits : public testing::TestWithParam<MessagesCase> {};
 TEST_P(MessagesDigits, SwitchOffExactlyTheMessagesOfTheirZeros) {
     TestGame t;
     const MessagesCase& c = GetParam();
-    StoreConfig("Kirk", c.stored ? std::string("Messages=") + c.stored + "\r\n" : "");
-    ReadSettings(t.g, "Kirk");
+    StoreConfig("Marlo", c.stored ? std::string("Messages=") + c.stored + "\r\n" : "");
+    ReadSettings(t.g, "Marlo");
     for (int i = 0; i < kSwitchableMessages; ++i) {
         const bool off = std::find(c.off.begin(), c.off.end(), i) != c.off.end();
         EXPECT_EQ(t.g.st.MessageFlags[i], off ? -1 : 0) << "message " << i;
@@ -98,8 +98,8 @@ class ReportsLetters : public testing::TestWithParam<ReportsCase> {};
 TEST_P(ReportsLetters, ShowTheReportsOfTheirLetters) {
     TestGame t;
     const ReportsCase& c = GetParam();
-    StoreConfig("Kirk", std::string("Reports=") + c.stored + "\r\n");
-    ReadSettings(t.g, "Kirk");
+    StoreConfig("Marlo", std::string("Reports=") + c.stored + "\r\n");
+    ReadSettings(t.g, "Marlo");
     ShowReportsByOptions(t.g);
     EXPECT_EQ(t.shell.IsVisible(frmGeneralReport), c.general);
     EXPECT_EQ(t.shell.IsVisible(frmZorakiReport), c.zoraki);
@@ -131,8 +131,8 @@ TEST_P(WindowPlaces, AreKeptOnTheScreen) {
     const PlaceCase& c = GetParam();
     t.shell.SetScreenArea({0, 0, 640, 480});
     t.shell.PlaceWindow(frmDamageReport, {0, 0, 200, 100});
-    StoreConfig("Kirk", "Window3X=" + std::to_string(c.storedX) + "\r\nWindow3Y=" + std::to_string(c.storedY) + "\r\n");
-    ReadSettings(t.g, "Kirk");
+    StoreConfig("Marlo", "Window3X=" + std::to_string(c.storedX) + "\r\nWindow3Y=" + std::to_string(c.storedY) + "\r\n");
+    ReadSettings(t.g, "Marlo");
     const WindowRect r = t.shell.WindowPlace(frmDamageReport);
     EXPECT_EQ(r.X, c.wantX);
     EXPECT_EQ(r.Y, c.wantY);
@@ -151,22 +151,22 @@ TEST(SettingsFile, ACaptainsConfigurationStartsAsACopyOfTheSettingsInUse) {
     t.g.opt.CommandBar = "Tall";
     t.g.opt.SheLevel = ShieldLevelOption::EnergySaver;
     t.shell.PlaceWindow(frmOutput, {12, 34, 300, 200});
-    ReadSettings(t.g, "Kirk");
-    EXPECT_EQ(GetPrivateProfileString("Kirk", "CommandBar", kNotUsed, SettingsFile()), "Tall");
-    EXPECT_EQ(GetPrivateProfileString("Kirk", "Window1W", kNotUsed, SettingsFile()), "300");
-    EXPECT_EQ(GetPrivateProfileString("Kirk", "Reports", kNotUsed, SettingsFile()), "GZDS");
-    EXPECT_EQ(GetPrivateProfileString("Kirk Lib", "SheLevel", kNotUsed, SettingsFile()), "3");
+    ReadSettings(t.g, "Marlo");
+    EXPECT_EQ(GetPrivateProfileString("Marlo", "CommandBar", kNotUsed, SettingsFile()), "Tall");
+    EXPECT_EQ(GetPrivateProfileString("Marlo", "Window1W", kNotUsed, SettingsFile()), "300");
+    EXPECT_EQ(GetPrivateProfileString("Marlo", "Reports", kNotUsed, SettingsFile()), "GZDS");
+    EXPECT_EQ(GetPrivateProfileString("Marlo Lib", "SheLevel", kNotUsed, SettingsFile()), "3");
     EXPECT_EQ(t.shell.WindowPlace(frmOutput).X, 12);
 }
 
 TEST(SettingsFile, ValuesAControlCannotTakeLeaveItAsItWas) {
     TestGame t;
     WriteFile(SettingsFile(),
-              "[Kirk]\r\nSound=Maybe\r\nColor=blue\r\nOutputFontSize=-3\r\nCommandBar=Sideways\r\nBackGround=Stars\r\n"
+              "[Marlo]\r\nSound=Maybe\r\nColor=blue\r\nOutputFontSize=-3\r\nCommandBar=Sideways\r\nBackGround=Stars\r\n"
               "Window1X=\x01\x02\r\n");
-    WriteFile(SettingsFile(), Ini() + "[Kirk Lib]\r\nTorZorakis=7\r\nSheEnergyReserve=lots\r\nPhaKillOrDisable=2\r\n");
+    WriteFile(SettingsFile(), Ini() + "[Marlo Lib]\r\nTorZorakis=7\r\nSheEnergyReserve=lots\r\nPhaKillOrDisable=2\r\n");
     t.g.opt.Sound = false;
-    ReadSettings(t.g, "Kirk");
+    ReadSettings(t.g, "Marlo");
     EXPECT_FALSE(t.g.opt.Sound);
     EXPECT_EQ(t.g.opt.Color, 8421376);
     EXPECT_EQ(t.g.opt.OutputFontSize, 8.25);
@@ -178,19 +178,19 @@ TEST(SettingsFile, ValuesAControlCannotTakeLeaveItAsItWas) {
 }
 
 TEST(SettingsFile, ADamagedFileNeverCostsAnotherCaptainsSettings) {
-    const std::string spock = "[Spock]\r\nSound=False\r\nCommandBar=Tall\r\n[Spock Lib]\r\nSheLevel=3\r\n";
+    const std::string spock = "[Ardan]\r\nSound=False\r\nCommandBar=Tall\r\n[Ardan Lib]\r\nSheLevel=3\r\n";
     for (const std::string& damage :
-         {std::string("\x00\xFF[[Kirk\r\n=\r\n[]\r\n==x\r\n", 20),
-          std::string("[Kirk]\r\nSound\r\n[Kirk]\r\nSound=True\r\nWindow1W=9e99\r\n"), std::string(5000, '[')}) {
+         {std::string("\x00\xFF[[Marlo\r\n=\r\n[]\r\n==x\r\n", 20),
+          std::string("[Marlo]\r\nSound\r\n[Marlo]\r\nSound=True\r\nWindow1W=9e99\r\n"), std::string(5000, '[')}) {
         TestGame t;
         WriteFile(SettingsFile(), spock + damage);
-        t.g.st.PlayerName = "Kirk";
-        ReadSettings(t.g, "Kirk");
-        WriteSettings(t.g, "Kirk");
-        WriteLibraryOptions(t.g, "Kirk");
+        t.g.st.PlayerName = "Marlo";
+        ReadSettings(t.g, "Marlo");
+        WriteSettings(t.g, "Marlo");
+        WriteLibraryOptions(t.g, "Marlo");
         EXPECT_EQ(Ini().substr(0, spock.size()), spock);
-        EXPECT_EQ(GetPrivateProfileString("Spock", "CommandBar", kNotUsed, SettingsFile()), "Tall");
-        EXPECT_EQ(GetPrivateProfileString("Spock Lib", "SheLevel", kNotUsed, SettingsFile()), "3");
+        EXPECT_EQ(GetPrivateProfileString("Ardan", "CommandBar", kNotUsed, SettingsFile()), "Tall");
+        EXPECT_EQ(GetPrivateProfileString("Ardan Lib", "SheLevel", kNotUsed, SettingsFile()), "3");
     }
 }
 
@@ -207,10 +207,10 @@ TEST(SettingsFile, AFileThatCannotBeWrittenLeavesTheSettingsInUseInEffect) {
 TEST(SettingsFile, NoAutomaticRaisingLeavesTheSheBoxDisabledAndClear) {
     for (const char* remembered : {"True", "False"}) {
         TestGame t;
-        StoreConfig("Kirk", "");
+        StoreConfig("Marlo", "");
         WriteFile(SettingsFile(),
-                  Ini() + "[Kirk Lib]\r\nTorZorakis=1\r\nSheFrequency=3\r\nComAutoSHE=" + remembered + "\r\n");
-        ReadSettings(t.g, "Kirk");
+                  Ini() + "[Marlo Lib]\r\nTorZorakis=1\r\nSheFrequency=3\r\nComAutoSHE=" + remembered + "\r\n");
+        ReadSettings(t.g, "Marlo");
         EXPECT_FALSE(t.g.opt.ComputerSHEEnabled);
         EXPECT_FALSE(t.g.opt.ComputerSHE);
         EXPECT_EQ(t.g.opt.ComputerSHERemembered, std::string(remembered) == "True");
@@ -222,7 +222,7 @@ TEST(SettingsFile, OptionsKeptByOkSurviveARestartPerConfiguration) {
         TestGame t;
         ReadSettings(t.g, "General");
         ASSERT_EQ(SetOption(t.g, "CommandBar", "Tall"), "");
-        t.g.opt.ConfigName = "Kirk";
+        t.g.opt.ConfigName = "Marlo";
         ASSERT_EQ(SetOption(t.g, "OutputFontSize", "12"), "");
         EXPECT_NE(SetOption(t.g, "OutputFontSize", "big"), "");
         EXPECT_NE(SetOption(t.g, "NoSuchKey", "1"), "");
@@ -232,7 +232,7 @@ TEST(SettingsFile, OptionsKeptByOkSurviveARestartPerConfiguration) {
         ReadSettings(again, "General");
         EXPECT_EQ(again.opt.CommandBar, "Tall");
         EXPECT_EQ(again.opt.OutputFontSize, 8.25);
-        ReadSettings(again, "Kirk");
+        ReadSettings(again, "Marlo");
         EXPECT_EQ(again.opt.OutputFontSize, 12);
     }
 }
@@ -326,11 +326,11 @@ TEST(OptionsWindow, ANoToTheConfigurationQuestionKeepsTheBoxAndNameAndWritesNoth
     TestGame t;
     ReadSettings(t.g, "General");
     const std::string before = Ini();
-    t.g.st.PlayerName = "Kirk";
+    t.g.st.PlayerName = "Marlo";
     t.shell.answers.push_back(kNo);
     ConfigByNameClicked(t.g, true);
     EXPECT_TRUE(t.g.opt.SaveConfigByName);
-    EXPECT_EQ(t.g.opt.ConfigName, "Kirk");
+    EXPECT_EQ(t.g.opt.ConfigName, "Marlo");
     EXPECT_EQ(Ini(), before);
     t.shell.answers.push_back(kYes);
     ConfigByNameClicked(t.g, true);
