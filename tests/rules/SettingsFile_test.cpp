@@ -178,17 +178,17 @@ TEST(SettingsFile, ValuesAControlCannotTakeLeaveItAsItWas) {
 }
 
 TEST(SettingsFile, ADamagedFileNeverCostsAnotherCaptainsSettings) {
-    const std::string spock = "[Ardan]\r\nSound=False\r\nCommandBar=Tall\r\n[Ardan Lib]\r\nSheLevel=3\r\n";
+    const std::string ardan = "[Ardan]\r\nSound=False\r\nCommandBar=Tall\r\n[Ardan Lib]\r\nSheLevel=3\r\n";
     for (const std::string& damage :
          {std::string("\x00\xFF[[Marlo\r\n=\r\n[]\r\n==x\r\n", 20),
           std::string("[Marlo]\r\nSound\r\n[Marlo]\r\nSound=True\r\nWindow1W=9e99\r\n"), std::string(5000, '[')}) {
         TestGame t;
-        WriteFile(SettingsFile(), spock + damage);
+        WriteFile(SettingsFile(), ardan + damage);
         t.g.st.PlayerName = "Marlo";
         ReadSettings(t.g, "Marlo");
         WriteSettings(t.g, "Marlo");
         WriteLibraryOptions(t.g, "Marlo");
-        EXPECT_EQ(Ini().substr(0, spock.size()), spock);
+        EXPECT_EQ(Ini().substr(0, ardan.size()), ardan);
         EXPECT_EQ(GetPrivateProfileString("Ardan", "CommandBar", kNotUsed, SettingsFile()), "Tall");
         EXPECT_EQ(GetPrivateProfileString("Ardan Lib", "SheLevel", kNotUsed, SettingsFile()), "3");
     }
