@@ -1,5 +1,6 @@
 #include "savegame/SavedGames.h"
 
+#include "persist/UserFolders.h"
 #include "savegame/LoadGame.h"
 #include "savegame/SaveGame.h"
 
@@ -10,6 +11,7 @@ void InstallSavedGames(Game& g) {
         file = WithoutExtension(name) + ".QVW";
         return SaveGame(game, name);
     };
+    FinishSavesIn(SavesFolder() + "/");
 }
 
 bool LoadCommandLineGame(Game& g, const StartOptions& options) {

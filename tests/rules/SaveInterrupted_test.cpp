@@ -48,10 +48,17 @@ struct Program {
     Game g;
 };
 
+bool LogHasLine(const Game& g, const std::string& part) {
+    for (const std::string& line : g.log.Lines())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
 // A child process that saves the same name over and over, two missions by turns,
-// is killed at a random moment; whatever is on the disk then must load, and be one
-// of the two missions whole.
-TEST(SaveInterrupted, AKillAtAnyMomentLeavesALoadableSave) {
+// is killed at a random moment; whatever is on the disk then must load as one of
+// the two missions whole, the game beside its own log, and the load leaves no
+// temporary behind.
+TEST(SaveInterrupted, AKillAtAnyMomentLeavesAMatchingPair) {
     TempHome home;
     Program first(1), second(2);
     first.Start("Tavish", 3);
@@ -60,35 +67,42 @@ TEST(SaveInterrupted, AKillAtAnyMomentLeavesALoadableSave) {
         PrintOutput(second.g, "a long log line of the second mission, number " + std::to_string(i));
     ASSERT_TRUE(SaveGame(first.g, "KEPT"));
     std::mt19937 rng(5);
-    int loaded = 0;
-    for (int trial = 0; trial < 40; ++trial) {
+    int odile = 0, pending = 0;
+    for (int trial = 0; trial < 200; ++trial) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // Each trial begins with the other mission, so kills land in saves of both.
+            Game& a = trial % 2 ? first.g : second.g;
+            Game& b = trial % 2 ? second.g : first.g;
             for (;;) {
-                SaveGame(second.g, "KEPT");
-                SaveGame(first.g, "KEPT");
+                SaveGame(a, "KEPT");
+                SaveGame(b, "KEPT");
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        pending += fs::exists(SavesFolder() + "/.KEPT.QVW.commit");
         Program after(3);
         after.shell.answers = {kIgnore};
         const LoadResult r = LoadGame(after.g, "KEPT");
         ASSERT_TRUE(r.loaded) << "trial " << trial << ": " << r.problem;
         const std::string name = after.g.st.PlayerName;
         ASSERT_TRUE(name == "Tavish" || name == "Odile") << name;
-        ++loaded;
+        ASSERT_EQ(LogHasLine(after.g, "of the second mission, number 199"), name == "Odile")
+            << "trial " << trial << ": the game of " << name << " beside the other mission's log";
+        odile += name == "Odile";
+        for (const auto& e : fs::directory_iterator(SavesFolder())) {
+            const std::string f = e.path().filename().string();
+            ASSERT_TRUE(f == "KEPT.QVW" || f == "KEPT.LOG") << "trial " << trial << " left " << f;
+        }
     }
-    EXPECT_EQ(loaded, 40);
-    // The temporaries of killed saves never take the place of a saved game.
-    for (const auto& e : fs::directory_iterator(SavesFolder())) {
-        const std::string f = e.path().filename().string();
-        if (f[0] == '.') continue;
-        EXPECT_TRUE(f == "KEPT.QVW" || f == "KEPT.LOG") << f;
-    }
+    // Both missions were caught on the disk, so the kills fell all over the saves.
+    EXPECT_GT(odile, 0);
+    EXPECT_LT(odile, 200);
+    RecordProperty("KillsThatLeftACommitToFinish", pending);
 }
 
 // A disk that refuses more bytes part-way through (a file size limit stands in for
