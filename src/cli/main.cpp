@@ -12,6 +12,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
 #include "savegame/SavedGames.h"
+#include "turn/Commands.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ int main(int argc, char** argv) {
         qv::InstallSavedGames(game);
         if (!args.name.empty()) game.st.PlayerName = args.name;
         qv::LoadCommandLineGame(game, in.options);
+        // The command panel's first activation, as the windowed program runs it.
         qv::PanelActivateRules(game);
+        qv::FirstPanelActivation(game);
         std::string line;
         while (std::getline(input, line))
             if (!console.Execute(line)) break;
