@@ -8,6 +8,7 @@
 
 #include "SolarFixture.h"
 #include "core/Text.h"
+#include "persist/Profile.h"
 #include "systems/Upgrades.h"
 
 namespace qv::test {
@@ -60,7 +61,9 @@ std::vector<ConditionCase> ConditionCases() {
     auto plain = [](Game& g) {
         for (int k = 1; k <= 5; ++k) g.st.UpgradeCounts[k] = 1;
     };
-    auto flags = [](int bits) { return [bits](Game& g) { g.st.CurrentSystem.Planets[2].Flags = static_cast<int16_t>(bits); }; };
+    auto flags = [](int bits) {
+        return [bits](Game& g) { g.st.CurrentSystem.Planets[2].Flags = static_cast<int16_t>(bits); };
+    };
     auto damage = [](std::vector<float> d) {
         return [d](Game& g) {
             for (size_t i = 0; i < d.size(); ++i) g.st.SystemDamage[i + 1] = d[i];
@@ -158,20 +161,19 @@ TEST_P(ScriptStarConditionTest, DecidesWhetherTheMessageIsChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ScriptStarConditionTest,
-    ::testing::Values(
-        StarCase{"DamagedSystem", "RS3", [](Game& g) { g.st.SystemDamage[3] = 2; }, true},
-        StarCase{"UndamagedSystemFails", "RS3", [](Game&) {}, false},
-        StarCase{"DestroyedIsNotDamaged", "RS3", [](Game& g) { g.st.SystemDamage[3] = 7; }, false},
-        StarCase{"DestroyedSystem", "R!S4", [](Game& g) { g.st.SystemDamage[4] = 9; }, true},
-        StarCase{"DamagedIsNotDestroyed", "R!S4", [](Game& g) { g.st.SystemDamage[4] = 6.9f; }, false},
-        StarCase{"FiveTorpedoesAboard", "-PT5", [](Game& g) { g.st.Torpedoes = 5; }, true},
-        StarCase{"FourTorpedoesFail", "-PT5", [](Game& g) { g.st.Torpedoes = 4; }, false},
-        StarCase{"ClassTwoTorpedoes", "-PTU2", [](Game& g) { g.st.Torpedoes2 = 1; }, false},
-        StarCase{"Probes", "-PO1", [](Game& g) { g.st.Probes = 1; }, true},
-        StarCase{"Energy", "-EN3001", [](Game& g) { g.st.Energy = 3000; }, false},
-        StarCase{"Capacity", "-ENM5000", [](Game&) {}, true},
-        StarCase{"Time", "-TI40", [](Game&) {}, false},
-        StarCase{"AnActionHolds", "SFA", [](Game&) {}, true}),
+    ::testing::Values(StarCase{"DamagedSystem", "RS3", [](Game& g) { g.st.SystemDamage[3] = 2; }, true},
+                      StarCase{"UndamagedSystemFails", "RS3", [](Game&) {}, false},
+                      StarCase{"DestroyedIsNotDamaged", "RS3", [](Game& g) { g.st.SystemDamage[3] = 7; }, false},
+                      StarCase{"DestroyedSystem", "R!S4", [](Game& g) { g.st.SystemDamage[4] = 9; }, true},
+                      StarCase{"DamagedIsNotDestroyed", "R!S4", [](Game& g) { g.st.SystemDamage[4] = 6.9f; }, false},
+                      StarCase{"FiveTorpedoesAboard", "-PT5", [](Game& g) { g.st.Torpedoes = 5; }, true},
+                      StarCase{"FourTorpedoesFail", "-PT5", [](Game& g) { g.st.Torpedoes = 4; }, false},
+                      StarCase{"ClassTwoTorpedoes", "-PTU2", [](Game& g) { g.st.Torpedoes2 = 1; }, false},
+                      StarCase{"Probes", "-PO1", [](Game& g) { g.st.Probes = 1; }, true},
+                      StarCase{"Energy", "-EN3001", [](Game& g) { g.st.Energy = 3000; }, false},
+                      StarCase{"Capacity", "-ENM5000", [](Game&) {}, true},
+                      StarCase{"Time", "-TI40", [](Game&) {}, false},
+                      StarCase{"AnActionHolds", "SFA", [](Game&) {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Actions ------------------------------------------------------------------------
@@ -186,8 +188,10 @@ struct ActionCase {
 std::vector<ActionCase> ActionCases() {
     auto none = [](Game&) {};
     return {
-        {"MessagePrefix", "MTrade", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.views.solar.MessagePrefix, "Trade"); }},
-        {"ResponsePrefix", "RHaggle", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.views.solar.ResponsePrefix, "Haggle"); }},
+        {"MessagePrefix", "MTrade", none,
+         [](Game& g, ScriptedShell&) { EXPECT_EQ(g.views.solar.MessagePrefix, "Trade"); }},
+        {"ResponsePrefix", "RHaggle", none,
+         [](Game& g, ScriptedShell&) { EXPECT_EQ(g.views.solar.ResponsePrefix, "Haggle"); }},
         {"EnergyPermit", "A4", none,
          [](Game& g, ScriptedShell&) {
              EXPECT_EQ(g.views.solar.EnergyPermit, 4);
@@ -225,7 +229,8 @@ std::vector<ActionCase> ActionCases() {
              EXPECT_EQ(s.logLines.back(), g.tables.SystemNames[7] + " replaced!");
          }},
         {"SetFlag", "SFC", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.CurrentSystem.Planets[2].Flags, 4); }},
-        {"SetTreatyBit", "SFH", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.CurrentSystem.Planets[2].Flags, 128); }},
+        {"SetTreatyBit", "SFH", none,
+         [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.CurrentSystem.Planets[2].Flags, 128); }},
         {"ClearFlag", "CFA", [](Game& g) { g.st.CurrentSystem.Planets[2].Flags = 3; },
          [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.CurrentSystem.Planets[2].Flags, 2); }},
         {"Treaty", "TREATY", none,
@@ -256,7 +261,8 @@ std::vector<ActionCase> ActionCases() {
          [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Probes, 2); }},
         {"AddEnergyUpToCapacity", "+EN9000", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Energy, 5000); }},
         {"TakeEnergy", "-EN700", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Energy, 2300); }},
-        {"CapacityAtLeastAThousand", "-ENM9000", [](Game& g) { g.st.MaxEnergy = 9500; }, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.MaxEnergy, 1000); }},
+        {"CapacityAtLeastAThousand", "-ENM9000", [](Game& g) { g.st.MaxEnergy = 9500; },
+         [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.MaxEnergy, 1000); }},
         {"RaiseCapacity", "+ENM500", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.MaxEnergy, 5500); }},
         {"ExtraDays", "+TI3", none, [](Game& g, ScriptedShell&) { EXPECT_FLOAT_EQ(g.st.BonusDays, 3); }},
         {"DaysPass", "-TI3", none, [](Game& g, ScriptedShell&) { EXPECT_NEAR(g.st.DaysLeft, 26.97, 0.011); }},
@@ -265,7 +271,8 @@ std::vector<ActionCase> ActionCases() {
              EXPECT_EQ(g.st.Torpedoes, 30);
              EXPECT_EQ(s.messages.back().text, "There is a syntax error in the message file: +pt5");
          }},
-        {"AnythingElse", "XYZZY", none, [](Game& g, ScriptedShell& s) {
+        {"AnythingElse", "XYZZY", none,
+         [](Game& g, ScriptedShell& s) {
              EXPECT_EQ(g.st.Energy, 3000);
              EXPECT_TRUE(s.messages.empty());
          }},
@@ -400,30 +407,31 @@ TEST_P(PlanetGiftTest, InstallsAnUpgradeAndRefills) {
     c.check(g);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PlanetGiftTest,
-    ::testing::Values(
-        GiftCase{"Energy", "^EN", [](Game&) {}, " We will fill your vorellium crystals to test their integrity.",
-                 [](Game& g) {
-                     EXPECT_EQ(g.st.UpgradeCounts[1], 2);
-                     EXPECT_EQ(g.st.Energy, g.st.MaxEnergy);
-                 }},
-        GiftCase{"Photons", "^PT", [](Game& g) { g.st.Torpedoes = 99; },
-                 " We will fill your photon bay to test new containment fields.",
-                 [](Game& g) {
-                     EXPECT_EQ(g.st.UpgradeCounts[3], 2);
-                     EXPECT_EQ(g.st.Torpedoes2, g.st.MaxTorpedoes2);
-                     EXPECT_LE(g.st.Torpedoes, g.st.MaxTorpedoes);
-                 }},
-        GiftCase{"TorpedoBayFillsTheExtraBay", "^TB", [](Game& g) { g.st.UpgradeCounts[3] = 2, g.st.Torpedoes2 = 0; },
-                 " We will fill your extra photon bay to capacity for testing.",
-                 [](Game& g) {
-                     EXPECT_EQ(g.st.UpgradeCounts[5], 2);
-                     EXPECT_EQ(g.st.MaxTorpedoes2, 10);
-                     EXPECT_EQ(g.st.Torpedoes2, 10);
-                 }},
-        GiftCase{"Sensors", "^SN", [](Game&) {}, "", [](Game& g) { EXPECT_EQ(g.st.UpgradeCounts[4], 2); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PlanetGiftTest,
+                         ::testing::Values(GiftCase{"Energy", "^EN", [](Game&) {},
+                                                    " We will fill your vorellium crystals to test their integrity.",
+                                                    [](Game& g) {
+                                                        EXPECT_EQ(g.st.UpgradeCounts[1], 2);
+                                                        EXPECT_EQ(g.st.Energy, g.st.MaxEnergy);
+                                                    }},
+                                           GiftCase{"Photons", "^PT", [](Game& g) { g.st.Torpedoes = 99; },
+                                                    " We will fill your photon bay to test new containment fields.",
+                                                    [](Game& g) {
+                                                        EXPECT_EQ(g.st.UpgradeCounts[3], 2);
+                                                        EXPECT_EQ(g.st.Torpedoes2, g.st.MaxTorpedoes2);
+                                                        EXPECT_LE(g.st.Torpedoes, g.st.MaxTorpedoes);
+                                                    }},
+                                           GiftCase{"TorpedoBayFillsTheExtraBay", "^TB",
+                                                    [](Game& g) { g.st.UpgradeCounts[3] = 2, g.st.Torpedoes2 = 0; },
+                                                    " We will fill your extra photon bay to capacity for testing.",
+                                                    [](Game& g) {
+                                                        EXPECT_EQ(g.st.UpgradeCounts[5], 2);
+                                                        EXPECT_EQ(g.st.MaxTorpedoes2, 10);
+                                                        EXPECT_EQ(g.st.Torpedoes2, 10);
+                                                    }},
+                                           GiftCase{"Sensors", "^SN", [](Game&) {}, "",
+                                                    [](Game& g) { EXPECT_EQ(g.st.UpgradeCounts[4], 2); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptTest, ATorpedoBayGiftWithoutAnExtraBayGivesClassOnePhotons) {
     g.st.UpgradesAllowed = kTrue;
@@ -444,8 +452,9 @@ TEST_F(ScriptTest, ATorpedoBayGiftWithoutAnExtraBayGivesClassOnePhotons) {
 // ---- Hail, beam and respond ------------------------------------------------------------
 
 TEST_F(ScriptTest, HailOffersTheHailResponses) {
-    Script(kSection + "ResponsesHail=2\nResponseHail1=Hello, %AN.*MGreet\nResponseHail2=%00Never shown.\n"
-                      "MessagesGreet=1\nMessageGreet1=$Sky$Greetings, %RK.\n");
+    Script(kSection +
+           "ResponsesHail=2\nResponseHail1=Hello, %AN.*MGreet\nResponseHail2=%00Never shown.\n"
+           "MessagesGreet=1\nMessageGreet1=$Sky$Greetings, %RK.\n");
     EnterAndOrbit(2);
     shell.responses.push_back(1);
     HailPlanet(g);
@@ -456,6 +465,31 @@ TEST_F(ScriptTest, HailOffersTheHailResponses) {
     Ticks(1);
     ASSERT_TRUE(Spoke());
     EXPECT_EQ(shell.planetMessages.back().second, "Greetings, Captain.");
+}
+
+// A script far larger than any real one is refused whole and the player hears why,
+// once: the planet is silent instead of every look-up crawling through it.
+TEST_F(ScriptTest, AnOversizedScriptIsRefusedWithAReasonOnce) {
+    std::string text = kSection + "ResponsesHail=1\nResponseHail1=Hello.\nMessages=1\nMessage1=Hi.\n";
+    text += "[padding]\n";
+    while (text.size() <= kProfileFileMost) text += "Filler=" + std::string(200, 'x') + "\n";
+    Script(text);
+    shell.messages.clear();
+    EnterSolarSystem(g);
+    PressDisplay(g, kPlanetInfo);
+    ScrollToPlanet(g, 2);
+    OrbitPlanet(g);
+    HailPlanet(g);
+    EXPECT_EQ(shell.messages.back().text, "You cannot hail this planet.");
+    Ticks(3);
+    EXPECT_FALSE(Spoke());
+    int refusals = 0;
+    for (const auto& m : shell.messages)
+        if (m.text.find("The planets' messages cannot be read:") != std::string::npos) {
+            ++refusals;
+            EXPECT_NE(m.text.find("is too large to be read"), std::string::npos) << m.text;
+        }
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(ScriptTest, APlanetWithoutHailResponsesCannotBeHailed) {
@@ -490,8 +524,9 @@ TEST_F(ScriptTest, APlanetWithoutBeamMessagesCannotBeVisited) {
 }
 
 TEST_F(ScriptTest, RespondingSwitchesTheSetsAndCarriesOutTheCodes) {
-    Script(kSection + "Messages=1\nMessage1=$Sky$Trade?\nResponses=3\nResponse1=Yes, %NM wants to trade.*MTrade*+EN100\n"
-                      "Response2=%31Only with flag A.\nResponse3=No.*MBye\nMessagesTrade=1\nMessageTrade1=Deal.\n");
+    Script(kSection +
+           "Messages=1\nMessage1=$Sky$Trade?\nResponses=3\nResponse1=Yes, %NM wants to trade.*MTrade*+EN100\n"
+           "Response2=%31Only with flag A.\nResponse3=No.*MBye\nMessagesTrade=1\nMessageTrade1=Deal.\n");
     EnterAndOrbit(2);
     Ticks(1);
     ASSERT_TRUE(Spoke());
@@ -552,13 +587,13 @@ TEST_F(ScriptTest, AMissingScriptLeavesThePlanetSilent) {
     M().ResponsePrefix = "";
     RespondToPlanet(g);
     EXPECT_FALSE(Spoke());
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"You cannot hail this planet.", "You cannot beam down to this planet.",
-                                                          "No responses allowed"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"You cannot hail this planet.",
+                                                    "You cannot beam down to this planet.", "No responses allowed"}));
 }
 
 TEST_F(ScriptTest, DamagedScriptsNeverCrash) {
     const std::vector<std::string> scripts = {
-        kSection + "Messages=3\nMessage1=Cut off mid",                          // truncated, keys missing
+        kSection + "Messages=3\nMessage1=Cut off mid",                           // truncated, keys missing
         kSection + "Messages=1\nMessage1=" + std::string(300, 'w') + "*+EN5\n",  // longer than the buffer
         kSection + "Messages=1\nMessage1=%\n",                                   // a lone condition mark
         kSection + "Messages=1\nMessage1=%W\n",                                  // a wait without its digit
@@ -616,11 +651,14 @@ TEST(ShippedScript, EverySectionIsThereAndNothingIsBrokenOrUnreachable) {
 TEST(ShippedScript, TheCheckFindsWhatIsWrong) {
     TempHome home;
     const std::string path = home.Path("MESSAGE.TXT");
-    WriteFile(path, "[10 00 00]\nMessages=2\nMessage1=Hi.*+pt4*MNowhere\nMessagesOrphan=1\nMessageOrphan1=Lost.\n"
-                    "Info=" + std::string(260, 'i') + "\nResponsesHail=1\nResponseHail1=Go.*RGone\n");
+    WriteFile(path,
+              "[10 00 00]\nMessages=2\nMessage1=Hi.*+pt4*MNowhere\nMessagesOrphan=1\nMessageOrphan1=Lost.\n"
+              "Info=" +
+                  std::string(260, 'i') + "\nResponsesHail=1\nResponseHail1=Go.*RGone\n");
     const std::vector<std::string> faults = CheckMessageFile(path, {"10 00 00", "01 00 00"});
     auto has = [&faults](const std::string& part) {
-        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(part) != std::string::npos; });
+        return std::any_of(faults.begin(), faults.end(),
+                           [&](const std::string& f) { return f.find(part) != std::string::npos; });
     };
     EXPECT_TRUE(has("[01 00 00] is missing"));
     EXPECT_TRUE(has("MESSAGE2 is missing"));
