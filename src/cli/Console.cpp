@@ -46,7 +46,9 @@ void Console::Add(const std::string& name, const std::string& usage, Handler h) 
     entries_.push_back({name, usage, std::move(h)});
 }
 
-void Console::Error(const std::string& text) { out_ << "error: " << text << "\n"; }
+void Console::Error(const std::string& text) {
+    out_ << "error: " << text << "\n";
+}
 
 void Console::AddCore() {
     Add("help", "help                 list the commands", [this](const auto&) {
@@ -60,7 +62,8 @@ void Console::AddCore() {
         [this](const auto& a) { Key(a); });
     Add("answer", "answer CODE...       answers for the next questions (6 Yes, 7 No, 1 OK, 2 Cancel, ...)",
         [this](const auto& a) { Answer(a); });
-    Add("lrs", "lrs                  the long range scan command", [this](const auto&) { RunCommand(g_, Command::LRS); });
+    Add("lrs", "lrs                  the long range scan command",
+        [this](const auto&) { RunCommand(g_, Command::LRS); });
     Add("quit", "quit                 leave the game", [this](const auto&) { stop_ = true; });
 }
 
@@ -69,7 +72,7 @@ void Console::Get(const std::vector<std::string>& a) {
     FieldRef ref;
     if (auto err = ParseFieldRef(a[0], ref); !err.empty()) return Error(err);
     std::string value = ref.given == 0 && ref.field->dims > 0 ? FieldJson(g_.st, *ref.field)
-                                                               : FieldValueText(g_.st, *ref.field, ref.index);
+                                                              : FieldValueText(g_.st, *ref.field, ref.index);
     out_ << a[0] << " = " << value << "\n";
 }
 

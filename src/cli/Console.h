@@ -52,11 +52,11 @@ private:
 void AddMissionCommands(Console& c, Game& g);  // new, srs, view, map, debug, tech
 void AddShipCommands(Console& c, Game& g);     // nav, she, dam, repair, pass
 void AddWeaponCommands(Console& c, Game& g);   // pha, tor
-void AddSystemCommands(Console& c, Game& g);   // system, orbit, leave, inspect, energy, hail, beam, respond, notes, exit
-void AddEndCommands(Console& c, Game& g);      // end, close, score
-void AddSaveCommands(Console& c, Game& g);     // save, load
-void AddTurnCommands(Console& c, Game& g);     // turn
-void AddDisplayCommands(Console& c, Game& g);  // status, galaxy, report
+void AddSystemCommands(Console& c, Game& g);  // system, orbit, leave, inspect, energy, hail, beam, respond, notes, exit
+void AddEndCommands(Console& c, Game& g);     // end, close, score
+void AddSaveCommands(Console& c, Game& g);    // save, load
+void AddTurnCommands(Console& c, Game& g);    // turn
+void AddDisplayCommands(Console& c, Game& g);   // status, galaxy, report
 void AddStarbaseCommands(Console& c, Game& g);  // dock
 
 // Splits a line into words; double quotes keep blanks inside one word.

@@ -8,7 +8,9 @@
 
 namespace qv {
 
-std::string OneLine(const std::string& text) { return ReplaceNewLines(text, " | "); }
+std::string OneLine(const std::string& text) {
+    return ReplaceNewLines(text, " | ");
+}
 
 int ConsoleShell::ShowMessage(int number, const std::string& text, int buttons, bool, bool question) {
     out_ << (question ? "[query " : "[message ") << number << "] " << OneLine(text) << "\n";
@@ -57,7 +59,9 @@ int ConsoleShell::ChooseResponse(const std::vector<std::string>& options) {
     return chosen;
 }
 
-void ConsoleShell::LogAppended(const std::string& line) { out_ << line << "\n"; }
+void ConsoleShell::LogAppended(const std::string& line) {
+    out_ << line << "\n";
+}
 
 bool ConsoleShell::OpenTextFile(const std::string& path) {
     out_ << "[open " << path << "]\n";

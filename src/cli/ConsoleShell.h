@@ -31,6 +31,12 @@ public:
     void QueueNumber(double n) { numbers_.push_back(n); }
     // The option the next response window sends (0: Close).
     void QueueResponse(int option) { responses_.push_back(option); }
+    // Forgets every answer, number and option still queued.
+    void ClearQueues() {
+        answers_.clear();
+        numbers_.clear();
+        responses_.clear();
+    }
 
 private:
     std::ostream& out_;
