@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "core/Startup.h"
@@ -103,6 +104,31 @@ TEST(SaveInterrupted, AKillAtAnyMomentLeavesAMatchingPair) {
     EXPECT_GT(odile, 0);
     EXPECT_LT(odile, 200);
     RecordProperty("KillsThatLeftACommitToFinish", pending);
+}
+
+// A kill between the two renames, found at start-up: the program finishes the pair
+// before anyone loads it, and the temporaries of an older killed save go too.
+TEST(SaveInterrupted, StartUpFinishesACommitAKillInterrupted) {
+    TempHome home;
+    Program first(1), second(2);
+    first.Start("Tavish", 3);
+    second.Start("Odile", 7);
+    PrintOutput(second.g, "the last line of the second mission");
+    ASSERT_TRUE(SaveGame(first.g, "PAIR"));
+    const std::string folder = SavesFolder();
+    // The second mission's pair as a kill after the game's rename leaves it.
+    ASSERT_TRUE(SaveGame(second.g, "NEW"));
+    fs::rename(folder + "/NEW.QVW", folder + "/PAIR.QVW");
+    fs::rename(folder + "/NEW.LOG", folder + "/.PAIR.LOG.tmp-a1b2c3");
+    WriteFile(folder + "/.PAIR.QVW.commit", ".PAIR.QVW.tmp-d4e5f6\tPAIR.QVW\n.PAIR.LOG.tmp-a1b2c3\tPAIR.LOG\n");
+    WriteFile(folder + "/.OLD.QVW.tmp-g7h8i9", "half a game");
+    Program after(3);  // start-up
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"PAIR.QVW", "PAIR.LOG"}));
+    ASSERT_TRUE(LoadGame(after.g, "PAIR").loaded);
+    EXPECT_EQ(after.g.st.PlayerName, "Odile");
+    EXPECT_TRUE(LogHasLine(after.g, "the last line of the second mission"));
 }
 
 // A disk that refuses more bytes part-way through (a file size limit stands in for
