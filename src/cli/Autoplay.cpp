@@ -288,7 +288,7 @@ private:
             case 33: return Pick(0, 3) ? "exit" : (Pick(0, 1) ? "phaser" : "photon");
             case 34: return Pick(0, 1) ? "notes a note" : "notes";
             case 35: return Pick(0, 2) ? "turn" : "save AUTO";
-            case 37: return Pick(0, 9) ? "get Energy" : "dump";
+            case 37: return Pick(0, 49) ? "get Energy" : "dump";
             case 38:
                 return Pick(0, 1) ? "tech " + std::to_string(Pick(1, 9)) : "debug " + std::to_string(Pick(0, 9999));
             case 39:

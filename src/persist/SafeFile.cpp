@@ -106,10 +106,13 @@ std::string ReplaceTogether(const std::vector<NewContents>& files) {
         discardAll();
         return why;
     }
+    // One flush of the folder after all the renames: until it, the marker on the
+    // disk still names every temporary.
     std::string why;
     for (size_t i = 0; i < files.size(); ++i)
-        if (std::string w = MoveOver(temps[i], files[i].path); !w.empty() && why.empty()) why = w;
-    ::unlink(markerPath.c_str());
+        if (::rename(temps[i].c_str(), files[i].path.c_str()) != 0 && why.empty())
+            why = Reason("cannot replace", files[i].path);
+    if (why.empty()) ::unlink(markerPath.c_str());
     FlushFolder(folder);
     return why;
 }

@@ -33,8 +33,9 @@ struct NewContents {
 // and file is flushed to the disk, the temporaries are renamed, and the marker goes.
 // A kill at any moment leaves either all the old files or, once the marker is on the
 // disk, everything FinishReplacements needs to put all the new ones in place.
-// Returns "" or what went wrong (the old files are then as they were, unless a
-// rename itself failed part-way).
+// Returns "" or what went wrong: the old files are then as they were, unless a
+// rename itself failed part-way, which leaves the marker for the next look at the
+// folder to finish.
 std::string ReplaceTogether(const std::vector<NewContents>& files);
 
 // Finishes the replacements a kill interrupted in `folder` (the renames its markers
