@@ -1,6 +1,7 @@
 #include "persist/SafeFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,10 +83,37 @@ bool ReadMarker(const std::string& path, std::vector<std::pair<std::string, std:
     return !pairs.empty();
 }
 
+// The folder held for one commit, or for clearing up after killed ones: another
+// game saving into the same folder meanwhile must not find its fresh temporaries
+// taken for a killed save's. The lock goes with the process, so a kill frees it.
+class FolderLock {
+public:
+    FolderLock(const std::string& folder, bool wait) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        if (fd_ < 0) return;
+        int r;
+        do r = ::flock(fd_, LOCK_EX | (wait ? 0 : LOCK_NB));
+        while (r != 0 && errno == EINTR);
+        held_ = r == 0;
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    // Whether no other game is committing there now (also when the folder cannot
+    // be locked at all: then no other game can be in it either).
+    bool Held() const { return held_ || fd_ < 0; }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
+
 }  // namespace
 
 std::string ReplaceTogether(const std::vector<NewContents>& files) {
     if (files.empty()) return "";
+    const FolderLock lock(FolderOf(files[0].path), true);
     std::vector<std::string> temps;
     auto discardAll = [&] {
         for (const std::string& t : temps) DiscardTemp(t);
@@ -119,6 +147,8 @@ std::string ReplaceTogether(const std::vector<NewContents>& files) {
 
 void FinishReplacements(const std::string& folder, std::initializer_list<std::string_view> endings) {
     namespace fs = std::filesystem;
+    const FolderLock lock(folder, false);
+    if (!lock.Held()) return;  // another game is saving there: its temporaries are live
     std::error_code ec;
     std::vector<std::string> names;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))

@@ -41,7 +41,8 @@ std::string ReplaceTogether(const std::vector<NewContents>& files);
 // Finishes the replacements a kill interrupted in `folder` (the renames its markers
 // name; a marker whose temporaries are gone was already done and is removed), then
 // removes the temporaries no marker names, of files ending in one of `endings`
-// (".QVW") and of the markers. Other files are never touched.
+// (".QVW") and of the markers. Other files are never touched. While another game is
+// committing in the folder nothing is done: its temporaries are not stray.
 void FinishReplacements(const std::string& folder, std::initializer_list<std::string_view> endings);
 
 // The whole file, or false when it cannot be read.

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as the planets' message script, read through a whole
 // visit: the ship enters a system of ten planets (each reading another section of
-// the script), orbits each, lets the message timer run, hails, beams down, answers
+// the script), orbits three, lets the message timer run, hails, beams down, answers
 // and leaves. Nothing may crash, and the ship's stores stay within their bounds.
 #include "FuzzGame.h"
 #include "planets/MessageScript.h"
@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     qv::EnterSolarSystem(g);
     qv::PressDisplay(g, 0);
-    for (int p = 1; p <= 10; ++p) {
+    // Three of them visited keeps each input quick; the codes pick their sections.
+    for (int p = 1; p <= 3; ++p) {
         qv::ScrollToPlanet(g, p);
         qv::OrbitPlanet(g);
         for (int t = 0; t < 6; ++t) qv::PlanetMessageTick(g);

@@ -131,6 +131,30 @@ TEST(SaveInterrupted, StartUpFinishesACommitAKillInterrupted) {
     EXPECT_TRUE(LogHasLine(after.g, "the last line of the second mission"));
 }
 
+// Two games in one saves folder: one saves over and over while the other keeps
+// loading, which clears up after killed saves. The live save's temporaries are
+// never taken for a killed one's, so every save succeeds.
+TEST(SaveInterrupted, LoadingBesideAGameThatSavesNeverSpoilsItsSave) {
+    TempHome home;
+    Program saver(1), loader(2);
+    saver.Start("Tavish", 3);
+    loader.Start("Odile", 7);
+    ASSERT_TRUE(SaveGame(loader.g, "OTHER"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        saver.shell.answers.assign(200, kIgnore);
+        for (int i = 0; i < 100; ++i)
+            if (!SaveGame(saver.g, "BUSY")) _exit(1);
+        _exit(0);
+    }
+    int status = 0;
+    loader.shell.answers.assign(100000, kIgnore);
+    while (waitpid(child, &status, WNOHANG) == 0) ASSERT_TRUE(LoadGame(loader.g, "OTHER").loaded);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a save failed while the other game loaded";
+}
+
 // A disk that refuses more bytes part-way through (a file size limit stands in for
 // a full disk): the save says so, reports nothing as saved, and the old pair is
 // exactly as it was.
