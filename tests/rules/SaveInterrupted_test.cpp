@@ -156,22 +156,32 @@ TEST(SaveInterrupted, LoadingBesideAGameThatSavesNeverSpoilsItsSave) {
 }
 
 // A disk that refuses more bytes part-way through (a file size limit stands in for
-// a full disk): the save says so, reports nothing as saved, and the old pair is
-// exactly as it was.
-TEST(SaveInterrupted, AFullDiskLeavesTheOldPairWholeAndSaysSo) {
+// a full disk), on the game file or only on the log after the game file went
+// through: the save says so, reports nothing as saved, the old pair is exactly as
+// it was and no temporary is left.
+struct FullDisk {
+    const char* name;
+    bool onTheLog;  // the game file fits, the longer log does not
+};
+
+class SaveOnAFullDisk : public ::testing::TestWithParam<FullDisk> {};
+
+TEST_P(SaveOnAFullDisk, LeavesTheOldPairWholeAndSaysSo) {
     TempHome home;
     Program p(1);
     p.Start("Tavish", 3);
     ASSERT_TRUE(SaveGame(p.g, "OLDPAIR"));
     const std::string game = ReadFile(SavesFolder() + "/OLDPAIR.QVW");
     const std::string log = ReadFile(SavesFolder() + "/OLDPAIR.LOG");
+    const rlim_t most = GetParam().onTheLog ? game.size() + 512 : 4096;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
+        rlimit limit{most, most};
         setrlimit(RLIMIT_FSIZE, &limit);
-        for (int i = 0; i < 50; ++i) PrintOutput(p.g, "more to save");
+        for (size_t i = 0; i * 40 < game.size() + 4096; ++i)
+            PrintOutput(p.g, "more to save, a line of the log number " + std::to_string(i));
         p.g.st.UnsavedChanges = kTrue;
         p.shell.messages.clear();
         p.shell.answers = {kIgnore};
@@ -186,9 +196,17 @@ TEST(SaveInterrupted, AFullDiskLeavesTheOldPairWholeAndSaysSo) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadFile(SavesFolder() + "/OLDPAIR.QVW"), game);
     EXPECT_EQ(ReadFile(SavesFolder() + "/OLDPAIR.LOG"), log);
+    for (const auto& e : fs::directory_iterator(SavesFolder())) {
+        const std::string f = e.path().filename().string();
+        EXPECT_TRUE(f == "OLDPAIR.QVW" || f == "OLDPAIR.LOG") << f;
+    }
     Program after(2);
     EXPECT_TRUE(LoadGame(after.g, "OLDPAIR").loaded);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drills, SaveOnAFullDisk,
+                         ::testing::Values(FullDisk{"OnTheGameFile", false}, FullDisk{"OnTheLogFile", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qv::test
