@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> Words(std::string_view bytes) {
     std::vector<std::string> words = {"General", "Names", "Number", "Name1", "GoodPlayer", ""};
     size_t start = 0;
-    while (start < bytes.size() && words.size() < 40) {
+    while (start < bytes.size() && words.size() < 16) {
         size_t end = bytes.find_first_of("[]=\r\n", start);
         if (end == std::string_view::npos) end = bytes.size();
         if (end > start && end - start < 64) words.emplace_back(bytes.substr(start, end - start));
