@@ -49,6 +49,12 @@ public:
     // one the console takes the name proposed.
     void NextFileWindow(std::function<std::string(int mode)> window) { fileWindow_ = std::move(window); }
     std::string AskFileName(int mode, const std::string& proposed) override;
+    // Forgets every answer, number and option still queued.
+    void ClearQueues() {
+        answers_.clear();
+        numbers_.clear();
+        responses_.clear();
+    }
 
 private:
     std::ostream& out_;

@@ -11,10 +11,10 @@
 #include "mission/DebugMode.h"
 #include "mission/MenuRules.h"
 #include "persist/Names.h"
-#include "views/MissionScreens.h"
 #include "tactical/ScanCycle.h"
-#include "turn/EndOfTurn.h"
 #include "turn/Commands.h"
+#include "turn/EndOfTurn.h"
+#include "views/MissionScreens.h"
 
 namespace qv {
 namespace {

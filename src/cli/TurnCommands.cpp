@@ -9,13 +9,12 @@ namespace qv {
 void AddTurnCommands(Console& c, Game& g) {
     Console* con = &c;
     Game* game = &g;
-    c.Add("turn", "turn                 end the turn: the enemies fire and move",
-          [con, game](const auto& a) {
-              if (!a.empty()) return con->Error("usage: turn");
-              if (game->st.GameInProgress == 0) return con->Error("no mission is in progress");
-              game->st.AttackPending = 1;
-              EndOfTurn(*game);
-          });
+    c.Add("turn", "turn                 end the turn: the enemies fire and move", [con, game](const auto& a) {
+        if (!a.empty()) return con->Error("usage: turn");
+        if (game->st.GameInProgress == 0) return con->Error("no mission is in progress");
+        game->st.AttackPending = 1;
+        EndOfTurn(*game);
+    });
 }
 
 }  // namespace qv

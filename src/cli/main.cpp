@@ -5,14 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "cli/Autoplay.h"
 #include "cli/Console.h"
 #include "cli/ConsoleShell.h"
+#include "cli/ConsoleStart.h"
 #include "core/Game.h"
-#include "core/Panel.h"
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
-#include "persist/SettingsFile.h"
-#include "savegame/SavedGames.h"
 
 namespace {
 
@@ -21,6 +20,7 @@ struct CliArgs {
     std::string script;
     std::string name;  // the captain's name the menu starts with
     bool sounds = false;
+    int autoplay = 0;  // missions for the autoplayer to play
     std::vector<std::string> rest;
 };
 
@@ -38,10 +38,21 @@ bool ParseArgs(int argc, char** argv, CliArgs& a) {
             a.script = argv[++i];
         } else if (s == "--name" && i + 1 < argc) {
             a.name = argv[++i];
+        } else if (s == "--autoplay" && i + 1 < argc) {
+            try {
+                a.autoplay = std::stoi(argv[++i]);
+            } catch (const std::exception&) {
+                a.autoplay = 0;
+            }
+            if (a.autoplay < 1) {
+                std::cerr << "quarvesk-cli: --autoplay needs a number of missions\n";
+                return false;
+            }
         } else if (s == "--sounds") {
             a.sounds = true;
         } else if (s == "--help") {
-            std::cout << "usage: quarvesk-cli [--seed N] [--script FILE] [--name NAME] [--sounds] [/FAST ...]\n";
+            std::cout << "usage: quarvesk-cli [--seed N] [--script FILE] [--name NAME] [--sounds] [--autoplay N] "
+                         "[/FAST ...]\n";
             return false;
         } else {
             a.rest.push_back(s);
@@ -71,15 +82,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (args.autoplay > 0)
+        return qv::Autoplay(args.autoplay, args.seed.value_or(1), game.ProgramFolder, std::cout) ? 1 : 0;
     std::istream& input = args.script.empty() ? std::cin : file;
     try {
-        qv::StartupRules(game, in);
-        qv::StartupDefaults(game);
-        qv::ReadSettings(game, "General");
-        qv::InstallSavedGames(game);
-        if (!args.name.empty()) game.st.PlayerName = args.name;
-        qv::LoadCommandLineGame(game, in.options);
-        qv::PanelActivateRules(game);
+        qv::StartConsoleGame(game, in, args.name);
         std::string line;
         while (std::getline(input, line))
             if (!console.Execute(line)) break;

@@ -19,8 +19,8 @@ std::string NameKey(int i) {
     return "Name" + std::to_string(i);
 }
 
-int StoredCount() {
-    double n = ProfileNumber(ReadSetting(kNamesSection, "Number"));
+int StoredCount(const ProfileFile& settings) {
+    double n = ProfileNumber(settings.Get(kNamesSection, "Number", kNotUsed));
     if (n < 0) return 0;
     return n > kMostCaptains ? kMostCaptains : static_cast<int>(n);
 }
@@ -39,10 +39,13 @@ bool WriteSetting(Game& g, const std::string& section, const std::string& key, c
     return false;
 }
 
-void LoadCaptainNames(Game&, CaptainNames& names) {
-    const int n = StoredCount();
+void LoadCaptainNames(Game& g, CaptainNames& names) {
+    const ProfileFile settings(SettingsFile());
+    if (!settings.Problem().empty())
+        MessageBox(g, kMsgAlways, "The settings file is not used:" + kNewLine + settings.Problem() + ".");
+    const int n = StoredCount(settings);
     for (int i = 1; i <= n; ++i) {
-        std::string name = ReadSetting(kNamesSection, NameKey(i));
+        std::string name = settings.Get(kNamesSection, NameKey(i), kNotUsed);
         if (name == kNotUsed) continue;
         name = PlainProfileName(name);
         names.Menu.push_back(name);
@@ -53,8 +56,9 @@ void LoadCaptainNames(Game&, CaptainNames& names) {
 void AddCaptainName(Game& g, CaptainNames& names, const std::string& name) {
     if (name.empty() || EqualsNoCase(name, "General")) return;
     if (std::find(names.Menu.begin(), names.Menu.end(), name) != names.Menu.end()) return;
-    int number = std::max(static_cast<int>(names.Menu.size()), StoredCount()) + 1;
-    while (number < kMostCaptains && ReadSetting(kNamesSection, NameKey(number)) != kNotUsed) ++number;
+    const ProfileFile settings(SettingsFile());
+    int number = std::max(static_cast<int>(names.Menu.size()), StoredCount(settings)) + 1;
+    while (number < kMostCaptains && settings.Get(kNamesSection, NameKey(number), kNotUsed) != kNotUsed) ++number;
     // The lists take the name even when the file refuses it: this session knows it.
     if (WriteSetting(g, kNamesSection, "Number", std::to_string(number)))
         WriteSetting(g, kNamesSection, NameKey(number), SafeProfileName(name));

@@ -129,6 +129,11 @@ ReadResult ReadWhole(const std::string& file, std::string& text, std::string& wh
         why = file + " is not a file";
         return ReadResult::Unreadable;
     }
+    if (const uintmax_t size = fs::file_size(file, ec); !ec && size > kProfileFileMost) {
+        why = file + " is too large to be read (" + std::to_string(size) + " bytes, at most " +
+              std::to_string(kProfileFileMost) + ")";
+        return ReadResult::Unreadable;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         why = "cannot read " + file + ": " + std::strerror(errno);
@@ -156,16 +161,33 @@ std::string Join(const ProfileText& p) {
 
 }  // namespace
 
+ProfileFile::ProfileFile(const std::string& file) {
+    std::string text;
+    if (ReadWhole(file, text, problem_) != ReadResult::Ok) return;
+    const ProfileText p = SplitLines(text);
+    std::map<std::string, std::string>* keys = nullptr;  // the open section, while it is the first of its name
+    std::string name, key;
+    size_t eq = 0;
+    for (const Line& l : p.lines) {
+        if (SectionOf(l.text, name)) {
+            auto [at, fresh] = sections_.try_emplace(Upper(name));
+            keys = fresh ? &at->second : nullptr;
+        } else if (keys && KeyOf(l.text, key, eq)) {
+            keys->try_emplace(Upper(key), ValueOf(l.text));
+        }
+    }
+}
+
+std::string ProfileFile::Get(std::string_view section, std::string_view key, std::string_view def) const {
+    const auto s = sections_.find(Upper(TrimSpace(section)));
+    if (s == sections_.end()) return ThroughBuffer(def);
+    const auto k = s->second.find(Upper(TrimSpace(key)));
+    return ThroughBuffer(k == s->second.end() ? def : std::string_view(k->second));
+}
+
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
                                     const std::string& file) {
-    std::string text, why;
-    if (ReadWhole(file, text, why) != ReadResult::Ok) return ThroughBuffer(def);
-    ProfileText p = SplitLines(text);
-    size_t first = 0, last = 0;
-    if (!FindSection(p, section, first, last)) return ThroughBuffer(def);
-    size_t at = FindKey(p, first, last, key);
-    if (at == std::string::npos) return ThroughBuffer(def);
-    return ThroughBuffer(ValueOf(p.lines[at].text));
+    return ProfileFile(file).Get(section, key, def);
 }
 
 std::string WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,

@@ -5,6 +5,7 @@
 // line (or adds one) while every other byte of the file stays as it was.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,28 @@ namespace qv {
 inline constexpr const char* kNotUsed = "Not Used";
 // The reader's buffer: one character of it is the terminating NUL.
 inline constexpr size_t kProfileBuffer = 255;
+
+// The largest profile file read or rewritten. Settings, packed saves and the message
+// script are all far smaller; a larger file is refused whole with a reason, so that a
+// damaged or foreign file cannot make every look-up crawl.
+inline constexpr size_t kProfileFileMost = 4 * 1024 * 1024;
+
+// A profile file read once, for a use that looks up many keys: every Get gives what
+// GetPrivateProfileString would give for the same key, without reading the file again.
+class ProfileFile {
+public:
+    explicit ProfileFile(const std::string& file);
+    // The value of `key` in `section`, or `def`, by the rules of GetPrivateProfileString.
+    std::string Get(std::string_view section, std::string_view key, std::string_view def) const;
+    // Why the file was not read ("" when it was, or when there is none): it is too
+    // large, not a file, or cannot be read. Such a file reads as if empty.
+    const std::string& Problem() const { return problem_; }
+
+private:
+    // Upper-case section -> upper-case key -> value, the first of each kept.
+    std::map<std::string, std::map<std::string, std::string>> sections_;
+    std::string problem_;
+};
 
 // The value of `key` in `section` of `file`, or `def` when the file, the section or
 // the key is missing (or the file cannot be read). Blanks around the value and one

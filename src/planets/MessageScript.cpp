@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "core/Messages.h"
 #include "core/Panel.h"
@@ -203,6 +207,37 @@ std::string MessageFilePath(const Game& g) {
     return FindFileNoCase(g.ProgramFolder, kMessageFileName);
 }
 
+namespace {
+
+// The script as one use of it reads it: a tick of the message timer, a hail, a beam
+// or a response reads the file once, and every key it looks up comes from that
+// reading. Uses nest (a hail opens the responses); the outermost one reads.
+class ScriptReading {
+public:
+    explicit ScriptReading(Game& g) {
+        if (current_) return;
+        own_.emplace(MessageFilePath(g));
+        current_ = &*own_;
+        SolarModel& m = Model(g);
+        if (!own_->Problem().empty() && !m.ScriptRefusalTold) {
+            m.ScriptRefusalTold = true;
+            MessageBox(g, kMsgAlways, "The planets' messages cannot be read:" + kNewLine + own_->Problem() + ".");
+        }
+    }
+    ~ScriptReading() {
+        if (own_) current_ = nullptr;
+    }
+    ScriptReading(const ScriptReading&) = delete;
+    ScriptReading& operator=(const ScriptReading&) = delete;
+    static const ProfileFile& Script() { return *current_; }
+
+private:
+    std::optional<ProfileFile> own_;
+    static inline const ProfileFile* current_ = nullptr;
+};
+
+}  // namespace
+
 std::string ScriptSection(int32_t code) {
     auto bits = [](int v) {
         return std::string{static_cast<char>('0' + (v >> 1 & 1)), static_cast<char>('0' + (v & 1))};
@@ -214,7 +249,8 @@ std::string ReadScript(Game& g, const std::string& key, int planet) {
     if (planet < 1) return "";
     if (planet > 10) return "ERR";
     const std::string section = ScriptSection(g.st.CurrentSystem.Planets[planet].Code);
-    std::string v = GetPrivateProfileString(section, key, kNotUsed, MessageFilePath(g));
+    ScriptReading reading(g);
+    std::string v = ScriptReading::Script().Get(section, key, kNotUsed);
     return v == kNotUsed ? "ERR" : v;
 }
 
@@ -296,6 +332,7 @@ bool MessageEligible(Game& g, std::string text) {
 }
 
 int ChooseMessage(Game& g, const std::string& keyBase, int count) {
+    ScriptReading reading(g);
     std::vector<bool> eligible(static_cast<size_t>(count) + 1, false);
     bool any = false;
     for (int n = 1; n <= count; ++n) {
@@ -443,6 +480,7 @@ void PlanetMessageTick(Game& g) {
     SolarModel& m = Model(g);
     if (!m.MessageTimer || m.OrbitPlanet == 0) return;
     WaitForMessageWindow(g);
+    ScriptReading reading(g);
     if (m.MessageNumber == 0) {
         const int count = ScriptCount(g, "Messages" + m.MessagePrefix);
         if (count == 0) return;
@@ -472,6 +510,7 @@ void PlanetMessageTick(Game& g) {
 }
 
 void HailPlanet(Game& g) {
+    ScriptReading reading(g);
     SolarModel& m = Model(g);
     m.Hail = false;
     if (ScriptCount(g, "ResponsesHail") > 0) {
@@ -484,6 +523,7 @@ void HailPlanet(Game& g) {
 }
 
 void BeamDown(Game& g) {
+    ScriptReading reading(g);
     SolarModel& m = Model(g);
     std::string prefix = m.MessagePrefix;
     int count = ScriptCount(g, "Beam" + prefix + "Messages");
@@ -502,6 +542,7 @@ void BeamDown(Game& g) {
 }
 
 bool OpenResponses(Game& g, std::vector<std::string>& captions) {
+    ScriptReading reading(g);
     SolarModel& m = Model(g);
     m.Responses.clear();
     captions.clear();

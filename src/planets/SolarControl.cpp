@@ -169,6 +169,9 @@ void MoveOffStar(Game& g) {
     } while ((a == 0 && b == 0) || !freeAt(a, b));
     st.SectorRow = static_cast<int16_t>(st.SectorRow + a);
     st.SectorCol = static_cast<int16_t>(st.SectorCol + b);
+    // The map shows the ship at once: with the short range scanners out no scan
+    // would put it there, and an enemy could move onto the ship.
+    st.SectorMap[st.SectorRow][st.SectorCol] = kShip;
 }
 
 }  // namespace

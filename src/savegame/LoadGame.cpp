@@ -127,6 +127,7 @@ LoadResult LoadGame(Game& g, const std::string& path) {
     std::string given = path;
     if (given.substr(given.size() >= 4 ? given.size() - 4 : 0).find('.') == std::string::npos) given += ".QVW";
     const std::string file = SavedGamePath(given);
+    FinishSavesIn(file);
     std::string bytes;
     int number = kErrFileNotFound;
     if (!ReadWholeFile(file, bytes))

@@ -47,27 +47,23 @@ std::vector<std::string> LogLines(const std::string& text) {
     return lines;
 }
 
+void FinishSavesIn(const std::string& file) {
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    FinishReplacements(folder.empty() ? "." : folder, {".QVW", ".LOG"});
+}
+
 bool SaveGame(Game& g, const std::string& name) {
     if (name.empty()) return false;
     InfoLabelNotice notice(g, "SAVING...");
     const std::string saveName = WithoutExtension(name);
     const std::string base = SavedGamePath(saveName);
     const std::string gameFile = base + ".QVW", logFile = base + ".LOG";
-    std::string gameTemp, logTemp, why;
-    // Both new files are whole on the disk before either old one is replaced.
-    why = WriteBeside(gameFile, Scramble(WriteStateText(g, 11)), gameTemp);
-    if (why.empty()) why = WriteBeside(logFile, LogFileText(g), logTemp);
-    if (why.empty()) {
-        why = MoveOver(gameTemp, gameFile);
-        gameTemp.clear();  // renamed, or removed by MoveOver
-    }
-    if (why.empty()) {
-        why = MoveOver(logTemp, logFile);
-        logTemp.clear();
-    }
+    // The pair is committed as one: a kill never leaves the game of one save beside
+    // the log of another.
+    FinishSavesIn(gameFile);
+    const std::string gameText = Scramble(WriteStateText(g, 11)), logText = LogFileText(g);
+    const std::string why = ReplaceTogether({{gameFile, gameText}, {logFile, logText}});
     if (!why.empty()) {
-        DiscardTemp(gameTemp);
-        DiscardTemp(logTemp);
         ReportError(g, kErrPathAccess, kSaveLocation, why);
         g.st.ErrorRaised = kFalse;
         return false;

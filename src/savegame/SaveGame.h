@@ -22,6 +22,11 @@ inline constexpr const char* kLoadLocation = "QVMAIN : LoadGame";
 // name is "TIMESAVE" (the timed save).
 bool SaveGame(Game& g, const std::string& name);
 
+// Puts in place the pairs a killed save left committed in the folder of `file` and
+// removes the temporaries of saves that never got that far. Saving and loading do it
+// for their own folder first; start-up does it for the saves folder.
+void FinishSavesIn(const std::string& file);
+
 // The text of the log file: every line of the output log ended by CR LF.
 std::string LogFileText(const Game& g);
 // The lines of a log file's text, split at CR LF only (a line may hold the messages'

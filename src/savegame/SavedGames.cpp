@@ -1,6 +1,7 @@
 #include "savegame/SavedGames.h"
 
 #include "persist/SettingsFile.h"
+#include "persist/UserFolders.h"
 #include "savegame/LoadGame.h"
 #include "savegame/SaveGame.h"
 
@@ -11,6 +12,7 @@ void InstallSavedGames(Game& g) {
         file = WithoutExtension(name) + ".QVW";
         return SaveGame(game, name);
     };
+    FinishSavesIn(SavesFolder() + "/");
 }
 
 bool LoadCommandLineGame(Game& g, const StartOptions& options) {

@@ -220,6 +220,13 @@ void TurnOver(Game& g) {
 
 }  // namespace
 
+Verdict MissionVerdict(const GameState& st) {
+    if (MissionWon(st)) return Verdict::Won;
+    if (OutOfTime(st)) return Verdict::OutOfTime;
+    if (OutOfEnergy(st)) return Verdict::OutOfEnergy;
+    return Verdict::None;
+}
+
 void EndOfTurn(Game& g) {
     GameState& st = g.st;
     if (g.views.screens.Briefing.BriefingRunning || !st.GameInProgress) return;

@@ -10,4 +10,9 @@ namespace qv {
 
 void EndOfTurn(Game& g);
 
+// What the judge of the mission finds in a record: won, out of time, out of energy,
+// or none of them (the mission goes on, or ended another way).
+enum class Verdict { None, Won, OutOfTime, OutOfEnergy };
+Verdict MissionVerdict(const GameState& st);
+
 }  // namespace qv

@@ -42,6 +42,7 @@ struct SolarModel {
     int TickCount = 0, Wait = 0;
     std::string MessageText;
     bool MessageTimer = false;
+    bool ScriptRefusalTold = false;  // the player has heard why the script is not read
     bool MessagePanel = false, RespondButton = false;
     std::string MessageCaption = "Message from Planet:";
     std::string Message;

@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "support/CaseName.h"
 #include "planets/ScriptCheck.h"
+#include "persist/Profile.h"
 #include "systems/Upgrades.h"
 
 namespace qv::test {
@@ -489,6 +490,31 @@ TEST_F(ScriptTest, HailOffersTheHailResponses) {
     Ticks(1);
     ASSERT_TRUE(Spoke());
     EXPECT_EQ(shell.planetMessages.back().second, "Greetings, Captain.");
+}
+
+// A script far larger than any real one is refused whole and the player hears why,
+// once: the planet is silent instead of every look-up crawling through it.
+TEST_F(ScriptTest, AnOversizedScriptIsRefusedWithAReasonOnce) {
+    std::string text = kSection + "ResponsesHail=1\nResponseHail1=Hello.\nMessages=1\nMessage1=Hi.\n";
+    text += "[padding]\n";
+    while (text.size() <= kProfileFileMost) text += "Filler=" + std::string(200, 'x') + "\n";
+    Script(text);
+    shell.messages.clear();
+    EnterSolarSystem(g);
+    PressDisplay(g, kPlanetInfo);
+    ScrollToPlanet(g, 2);
+    OrbitPlanet(g);
+    HailPlanet(g);
+    EXPECT_EQ(shell.messages.back().text, "You cannot hail this planet.");
+    Ticks(3);
+    EXPECT_FALSE(Spoke());
+    int refusals = 0;
+    for (const auto& m : shell.messages)
+        if (m.text.find("The planets' messages cannot be read:") != std::string::npos) {
+            ++refusals;
+            EXPECT_NE(m.text.find("is too large to be read"), std::string::npos) << m.text;
+        }
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(ScriptTest, APlanetWithoutHailResponsesCannotBeHailed) {

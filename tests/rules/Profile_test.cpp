@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "support/TempHome.h"
 #include "persist/UserFolders.h"
+#include "support/TempHome.h"
 
 namespace qv {
 namespace {
@@ -37,10 +37,41 @@ TEST_F(ProfileTest, SectionsAndKeysMatchWithoutRegardToCase) {
     EXPECT_EQ(Get("bob", "Sound"), kNotUsed);
 }
 
+// One reading of the file answers every key as the one-key reader does: first
+// sections and first keys win, blanks, quotes and the buffer the same.
+TEST_F(ProfileTest, OneReadingGivesWhatTheOneKeyReaderGives) {
+    WriteFile(file,
+              "top=before any section\n[General]\nSound=True\n  Color = 8421376  \nSound=Second\n[ bob ]\n"
+              "GoodPlayer=3\n;c=comment\n[general]\nSound=False\nOnlyLater=1\n[Names]\nName1=\"Jean Luc\"\n"
+              "Long=" +
+                  std::string(300, 'x') + "\n[]\nblank=section\n[Open\nk=v\nno equals here\n");
+    const ProfileFile once(file);
+    EXPECT_EQ(once.Problem(), "");
+    for (const char* sec : {"general", "GENERAL", "bob", " Bob ", "names", "", "Open", "none"})
+        for (const char* key : {"sound", "Color", "goodplayer", ";c", "OnlyLater", "name1", "long", "blank", "k", "top",
+                                "no equals here", "missing"})
+            EXPECT_EQ(once.Get(sec, key, kNotUsed), Get(sec, key)) << "[" << sec << "] " << key;
+    EXPECT_EQ(once.Get("General", "Sound", kNotUsed), "True");
+    EXPECT_EQ(once.Get("General", "OnlyLater", "dflt"), "dflt");
+}
+
+// A file far beyond any settings file is neither read nor rewritten, and says why.
+TEST_F(ProfileTest, AnOversizedFileIsRefusedWithAReason) {
+    std::string text = "[General]\nSound=True\n";
+    while (text.size() <= kProfileFileMost) text += "; filler " + std::string(100, 'x') + "\n";
+    WriteFile(file, text);
+    const ProfileFile once(file);
+    EXPECT_NE(once.Problem().find("is too large to be read"), std::string::npos) << once.Problem();
+    EXPECT_EQ(once.Get("General", "Sound", kNotUsed), kNotUsed);
+    EXPECT_EQ(Get("General", "Sound"), kNotUsed);
+    EXPECT_NE(WritePrivateProfileString("General", "Sound", "False", file).find("is too large"), std::string::npos);
+    EXPECT_EQ(ReadFile(file), text);
+}
+
 TEST_F(ProfileTest, ValuesComeThroughA255CharacterBuffer) {
     const std::string longValue(300, 'x');
-    WriteFile(file, "[S]\nLong=" + longValue + "\nNul=ab" + std::string(1, '\0') + "cd\nExact=" +
-                        std::string(254, 'y') + "\nOneOver=" + std::string(255, 'z') + "\n");
+    WriteFile(file, "[S]\nLong=" + longValue + "\nNul=ab" + std::string(1, '\0') +
+                        "cd\nExact=" + std::string(254, 'y') + "\nOneOver=" + std::string(255, 'z') + "\n");
     EXPECT_EQ(Get("S", "Long"), std::string(254, 'x'));
     EXPECT_EQ(Get("S", "Nul"), "ab");
     EXPECT_EQ(Get("S", "Exact"), std::string(254, 'y'));
@@ -69,7 +100,8 @@ TEST_F(ProfileTest, WritesKeepEveryOtherByteAndTheOrder) {
 
 TEST_F(ProfileTest, AWriteReplacesTheFileThroughARename) {
     WriteFile(file, "[General]\r\nSound=True\r\n");
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     ASSERT_EQ(stat(file.c_str(), &a), 0);
     ASSERT_EQ(WritePrivateProfileString("General", "Sound", "False", file), "");
     ASSERT_EQ(stat(file.c_str(), &b), 0);
@@ -110,7 +142,8 @@ TEST(ProfileNumber, ReadsTheLeadingNumber) {
     struct Case {
         const char* text;
         double n;
-    } cases[] = {{"12", 12}, {"  7", 7}, {"-3", -3}, {"8.25", 8.25}, {"12abc", 12}, {"Not Used", 0}, {"", 0}, {"abc", 0}};
+    } cases[] = {{"12", 12},    {"  7", 7},      {"-3", -3}, {"8.25", 8.25},
+                 {"12abc", 12}, {"Not Used", 0}, {"", 0},    {"abc", 0}};
     for (const auto& c : cases) EXPECT_EQ(ProfileNumber(c.text), c.n) << c.text;
 }
 

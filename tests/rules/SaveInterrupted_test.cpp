@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "core/Startup.h"
@@ -36,10 +37,17 @@ struct Program {
     Game g;
 };
 
+bool LogHasLine(const Game& g, const std::string& part) {
+    for (const std::string& line : g.log.Lines())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
 // A child process that saves the same name over and over, two missions by turns,
-// is killed at a random moment; whatever is on the disk then must load, and be one
-// of the two missions whole.
-TEST(SaveInterrupted, AKillAtAnyMomentLeavesALoadableSave) {
+// is killed at a random moment; whatever is on the disk then must load as one of
+// the two missions whole, the game beside its own log, and the load leaves no
+// temporary behind.
+TEST(SaveInterrupted, AKillAtAnyMomentLeavesAMatchingPair) {
     TempHome home;
     Program first(1), second(2);
     first.Start("Tavish", 3);
@@ -48,54 +56,120 @@ TEST(SaveInterrupted, AKillAtAnyMomentLeavesALoadableSave) {
         PrintOutput(second.g, "a long log line of the second mission, number " + std::to_string(i));
     ASSERT_TRUE(SaveGame(first.g, "KEPT"));
     std::mt19937 rng(5);
-    int loaded = 0;
-    for (int trial = 0; trial < 40; ++trial) {
+    int odile = 0, pending = 0;
+    for (int trial = 0; trial < 200; ++trial) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // Each trial begins with the other mission, so kills land in saves of both.
+            Game& a = trial % 2 ? first.g : second.g;
+            Game& b = trial % 2 ? second.g : first.g;
             for (;;) {
-                SaveGame(second.g, "KEPT");
-                SaveGame(first.g, "KEPT");
+                SaveGame(a, "KEPT");
+                SaveGame(b, "KEPT");
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        pending += fs::exists(SavesFolder() + "/.KEPT.QVW.commit");
         Program after(3);
         after.shell.answers = {kIgnore};
         const LoadResult r = LoadGame(after.g, "KEPT");
         ASSERT_TRUE(r.loaded) << "trial " << trial << ": " << r.problem;
         const std::string name = after.g.st.PlayerName;
         ASSERT_TRUE(name == "Tavish" || name == "Odile") << name;
-        ++loaded;
+        ASSERT_EQ(LogHasLine(after.g, "of the second mission, number 199"), name == "Odile")
+            << "trial " << trial << ": the game of " << name << " beside the other mission's log";
+        odile += name == "Odile";
+        for (const auto& e : fs::directory_iterator(SavesFolder())) {
+            const std::string f = e.path().filename().string();
+            ASSERT_TRUE(f == "KEPT.QVW" || f == "KEPT.LOG") << "trial " << trial << " left " << f;
+        }
     }
-    EXPECT_EQ(loaded, 40);
-    // The temporaries of killed saves never take the place of a saved game.
-    for (const auto& e : fs::directory_iterator(SavesFolder())) {
-        const std::string f = e.path().filename().string();
-        if (f[0] == '.') continue;
-        EXPECT_TRUE(f == "KEPT.QVW" || f == "KEPT.LOG") << f;
+    // Both missions were caught on the disk, so the kills fell all over the saves.
+    EXPECT_GT(odile, 0);
+    EXPECT_LT(odile, 200);
+    RecordProperty("KillsThatLeftACommitToFinish", pending);
+}
+
+// A kill between the two renames, found at start-up: the program finishes the pair
+// before anyone loads it, and the temporaries of an older killed save go too.
+TEST(SaveInterrupted, StartUpFinishesACommitAKillInterrupted) {
+    TempHome home;
+    Program first(1), second(2);
+    first.Start("Tavish", 3);
+    second.Start("Odile", 7);
+    PrintOutput(second.g, "the last line of the second mission");
+    ASSERT_TRUE(SaveGame(first.g, "PAIR"));
+    const std::string folder = SavesFolder();
+    // The second mission's pair as a kill after the game's rename leaves it.
+    ASSERT_TRUE(SaveGame(second.g, "NEW"));
+    fs::rename(folder + "/NEW.QVW", folder + "/PAIR.QVW");
+    fs::rename(folder + "/NEW.LOG", folder + "/.PAIR.LOG.tmp-a1b2c3");
+    WriteFile(folder + "/.PAIR.QVW.commit", ".PAIR.QVW.tmp-d4e5f6\tPAIR.QVW\n.PAIR.LOG.tmp-a1b2c3\tPAIR.LOG\n");
+    WriteFile(folder + "/.OLD.QVW.tmp-g7h8i9", "half a game");
+    Program after(3);  // start-up
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"PAIR.QVW", "PAIR.LOG"}));
+    ASSERT_TRUE(LoadGame(after.g, "PAIR").loaded);
+    EXPECT_EQ(after.g.st.PlayerName, "Odile");
+    EXPECT_TRUE(LogHasLine(after.g, "the last line of the second mission"));
+}
+
+// Two games in one saves folder: one saves over and over while the other keeps
+// loading, which clears up after killed saves. The live save's temporaries are
+// never taken for a killed one's, so every save succeeds.
+TEST(SaveInterrupted, LoadingBesideAGameThatSavesNeverSpoilsItsSave) {
+    TempHome home;
+    Program saver(1), loader(2);
+    saver.Start("Tavish", 3);
+    loader.Start("Odile", 7);
+    ASSERT_TRUE(SaveGame(loader.g, "OTHER"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        saver.shell.answers.assign(200, kIgnore);
+        for (int i = 0; i < 100; ++i)
+            if (!SaveGame(saver.g, "BUSY")) _exit(1);
+        _exit(0);
     }
+    int status = 0;
+    loader.shell.answers.assign(100000, kIgnore);
+    while (waitpid(child, &status, WNOHANG) == 0) ASSERT_TRUE(LoadGame(loader.g, "OTHER").loaded);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a save failed while the other game loaded";
 }
 
 // A disk that refuses more bytes part-way through (a file size limit stands in for
-// a full disk): the save says so, reports nothing as saved, and the old pair is
-// exactly as it was.
-TEST(SaveInterrupted, AFullDiskLeavesTheOldPairWholeAndSaysSo) {
+// a full disk), on the game file or only on the log after the game file went
+// through: the save says so, reports nothing as saved, the old pair is exactly as
+// it was and no temporary is left.
+struct FullDisk {
+    const char* name;
+    bool onTheLog;  // the game file fits, the longer log does not
+};
+
+class SaveOnAFullDisk : public ::testing::TestWithParam<FullDisk> {};
+
+TEST_P(SaveOnAFullDisk, LeavesTheOldPairWholeAndSaysSo) {
     TempHome home;
     Program p(1);
     p.Start("Tavish", 3);
     ASSERT_TRUE(SaveGame(p.g, "OLDPAIR"));
     const std::string game = ReadFile(SavesFolder() + "/OLDPAIR.QVW");
     const std::string log = ReadFile(SavesFolder() + "/OLDPAIR.LOG");
+    const rlim_t most = GetParam().onTheLog ? game.size() + 512 : 4096;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
+        rlimit limit{most, most};
         setrlimit(RLIMIT_FSIZE, &limit);
-        for (int i = 0; i < 50; ++i) PrintOutput(p.g, "more to save");
+        for (size_t i = 0; i * 40 < game.size() + 4096; ++i)
+            PrintOutput(p.g, "more to save, a line of the log number " + std::to_string(i));
         p.g.st.UnsavedChanges = kTrue;
         p.shell.messages.clear();
         p.shell.answers = {kIgnore};
@@ -110,9 +184,17 @@ TEST(SaveInterrupted, AFullDiskLeavesTheOldPairWholeAndSaysSo) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadFile(SavesFolder() + "/OLDPAIR.QVW"), game);
     EXPECT_EQ(ReadFile(SavesFolder() + "/OLDPAIR.LOG"), log);
+    for (const auto& e : fs::directory_iterator(SavesFolder())) {
+        const std::string f = e.path().filename().string();
+        EXPECT_TRUE(f == "OLDPAIR.QVW" || f == "OLDPAIR.LOG") << f;
+    }
     Program after(2);
     EXPECT_TRUE(LoadGame(after.g, "OLDPAIR").loaded);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drills, SaveOnAFullDisk,
+                         ::testing::Values(FullDisk{"OnTheGameFile", false}, FullDisk{"OnTheLogFile", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qv::test

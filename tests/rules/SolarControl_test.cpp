@@ -36,6 +36,8 @@ TEST_F(SolarControlTest, EnteringShowsTheSystemAndCountsOnlyTheFirstVisit) {
     EXPECT_EQ(M().Lines[9], "   <none>");
 
     ExitSolarSystem(g);
+    EXPECT_EQ(g.st.SectorMap[g.st.SectorRow][g.st.SectorCol], kShip);
+    EXPECT_EQ(g.st.SectorMap[4][5], kStarSystem);
     EXPECT_FALSE(M().PanelOpen);
     EXPECT_TRUE(shell.IsVisible(frmSRS));
     EXPECT_FALSE(shell.IsVisible(frmSolarSystem));
@@ -51,6 +53,17 @@ TEST_F(SolarControlTest, EnteringShowsTheSystemAndCountsOnlyTheFirstVisit) {
 
 // The move onto the star ends its turn with the system's windows open: the news of
 // new technology that this turn would bring waits. A move onto an empty sector brings it.
+// With the short range scanners destroyed no scan redraws the map, yet the ship
+// that steps off the star stands on the map at once.
+TEST_F(SolarControlTest, LeavingWithTheScannersDestroyedPutsTheShipOnTheMap) {
+    g.st.SystemDamage[kShortRangeScanners] = 7;
+    EnterSolarSystem(g);
+    ExitSolarSystem(g);
+    EXPECT_FALSE(g.st.SectorRow == 4 && g.st.SectorCol == 5);
+    EXPECT_EQ(g.st.SectorMap[g.st.SectorRow][g.st.SectorCol], kShip);
+    EXPECT_EQ(g.st.SectorMap[4][5], kStarSystem);
+}
+
 TEST_F(SolarControlTest, TechnologyNewsWaitsWhileTheSystemIsVisited) {
     for (const bool ontoTheStar : {true, false}) {
         g.st.SectorMap[4][5] = ontoTheStar ? kStarSystem : kEmpty;
@@ -65,9 +78,8 @@ TEST_F(SolarControlTest, TechnologyNewsWaitsWhileTheSystemIsVisited) {
         NavigateAccept(g, "1", "0.25", 8);
         EXPECT_EQ(M().PanelOpen, ontoTheStar);
         EXPECT_EQ(g.st.TechLevel, ontoTheStar ? 1 : 2);
-        const bool news = std::any_of(shell.messages.begin(), shell.messages.end(), [](const auto& m) {
-            return m.text.find("NEW TECHNOLOGY") != std::string::npos;
-        });
+        const bool news = std::any_of(shell.messages.begin(), shell.messages.end(),
+                                      [](const auto& m) { return m.text.find("NEW TECHNOLOGY") != std::string::npos; });
         EXPECT_EQ(news, !ontoTheStar);
         if (ontoTheStar) ExitSolarSystem(g);
         g.st.SectorMap[g.st.SectorRow][g.st.SectorCol] = kEmpty;
@@ -339,7 +351,8 @@ TEST_F(SolarControlTest, InhabitedPlanetsGiveEnergyOnlyForTheDaysTheyGrant) {
 }
 
 TEST_F(SolarControlTest, PhaserFireNeedsEnergyAndAYes) {
-    Script(std::string(kInhabited) + "MessagesPhaser=1\nMessagePhaser1=$Sky$Ouch.\nMessagesBackPhaser=1\nMessageBackPhaser1=Again?\n");
+    Script(std::string(kInhabited) +
+           "MessagesPhaser=1\nMessagePhaser1=$Sky$Ouch.\nMessagesBackPhaser=1\nMessageBackPhaser1=Again?\n");
     EnterAndOrbit(2);
     g.st.Energy = 500 + g.opt.SheEnergyReserve - 1;
     PhaserPlanet(g);
@@ -397,7 +410,8 @@ TEST_F(SolarControlTest, PhotonsDestroyAPlanetThatStaysListed) {
     EXPECT_EQ(p.OrbitStamp, -1000);
     EXPECT_TRUE(p.Class == 0 || p.Class == 4);
     EXPECT_EQ(System().PlanetCount, 3);
-    EXPECT_NE(std::find(shell.logLines.begin(), shell.logLines.end(), "We destroyed Tessaly II!"), shell.logLines.end());
+    EXPECT_NE(std::find(shell.logLines.begin(), shell.logLines.end(), "We destroyed Tessaly II!"),
+              shell.logLines.end());
     EXPECT_EQ(M().OrbitPlanet, 0);
     EXPECT_EQ(M().Planet, 3);
     EXPECT_TRUE(M().PanelOpen);
