@@ -315,6 +315,11 @@ void FrmMenu::showEvent(QShowEvent* e) {
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     ShowLook();
     QDialog::showEvent(e);
+    // A player at the menu first names a captain; during a mission "&Close" waits.
+    if (g_.st.GameInProgress)
+        cmdNewClose->setFocus();
+    else
+        txtName->setFocus();
 }
 
 // The close box never just closes: during a mission it is "&Close", else "E&xit".

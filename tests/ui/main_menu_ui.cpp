@@ -73,6 +73,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(menu));
     }
 
+    // The menu opens with the keyboard in the name box, so a new player types at once.
+    void theMenuOpensWithTheKeyboardInTheNameBox() {
+        QWidget* focus = menu->focusWidget();
+        QVERIFY(focus == menu->txtName || focus == menu->txtName->lineEdit());
+    }
+
     // Debug mode on: the code box is hidden while its notice is up, and the debug
     // panel then stands beside the skill and length panel, which stepped left.
     void theDebugPanelStandsBesideTheBars() {
