@@ -18,6 +18,7 @@
 #include "savegame/LoadGame.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SavedGames.h"
+#include "support/CaseName.h"
 #include "support/ScriptedShell.h"
 #include "support/TempHome.h"
 #include "support/TestGame.h"
@@ -151,6 +152,7 @@ struct FullDisk {
     const char* name;
     bool onTheLog;  // the game file fits, the longer log does not
 };
+QV_PRINTS_CASE_NAME(FullDisk)
 
 class SaveOnAFullDisk : public ::testing::TestWithParam<FullDisk> {};
 
