@@ -2,7 +2,11 @@
 // starts them (without the main menu), for window tests to drive.
 #pragma once
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <QtGlobal>
+#include <functional>
 
 #include "persist/UserFolders.h"
 #include "support/TestGame.h"
@@ -17,6 +21,19 @@ namespace qv::test {
 // game's own silent window (which the tests answer) rather than the system's box.
 inline void StoreWindowTestSettings() {
     WriteFile(SettingsFile(), "[General]\r\nSound=True\r\nCommandBar=Tall\r\nThemeSounds=False\r\n");
+}
+
+// Runs `act` on the modal window named `name` once it takes input.
+inline void WhenModal(const QString& name, std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != name) return;
+        timer->stop();
+        timer->deleteLater();
+        act(w);
+    });
+    timer->start(20);
 }
 
 struct UiProgram : TestGameOn<ui::QtShell> {

@@ -17,21 +17,9 @@
 using namespace qv;
 using namespace qv::ui;
 using qv::test::UiProgram;
+using qv::test::WhenModal;
 
 namespace {
-
-// Runs `act` on the modal window named `name` once it takes input.
-void WhenModal(const QString& name, std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName() != name) return;
-        timer->stop();
-        timer->deleteLater();
-        act(w);
-    });
-    timer->start(20);
-}
 
 // Answers every game message with its default button while it lives.
 struct AnswerEveryMessage {
