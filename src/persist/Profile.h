@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace qv {
 
@@ -33,8 +34,20 @@ public:
     const std::string& Problem() const { return problem_; }
 
 private:
-    // Upper-case section -> upper-case key -> value, the first of each kept.
-    std::map<std::string, std::map<std::string, std::string>> sections_;
+    // Where a section's lines lie in the text: from after its header to the next one.
+    // Its keys are indexed the first time the section is looked in.
+    struct Line {
+        size_t at = 0, size = 0;
+    };
+    struct Body {
+        size_t begin = 0, end = 0;
+        mutable bool indexed = false;
+        mutable std::unordered_map<std::string, Line> keys;  // upper-case key -> its first line
+    };
+    const Line* Find(const Body& body, std::string_view key) const;
+    std::string text_;
+    // Upper-case section name -> its body, the first section of each name kept.
+    std::map<std::string, Body> sections_;
     std::string problem_;
 };
 

@@ -1,36 +1,26 @@
 #include "persist/ProfileBatch.h"
 
-#include <filesystem>
-
-#include "persist/Profile.h"
+#include "persist/ProfileDocument.h"
+#include "persist/ProfileLines.h"
 #include "persist/SafeFile.h"
 
 namespace qv {
 
 ProfileBatch::ProfileBatch(std::string file) : file_(std::move(file)) {
     std::string contents;
-    std::error_code ec;
-    if (std::filesystem::exists(file_, ec) && !ReadWholeFile(file_, contents)) {
-        why_ = "it cannot be read";
-        return;
-    }
-    why_ = WriteBeside(file_, contents, temp_);
+    bool exists = false;
+    why_ = profile::ReadProfileText(file_, contents, exists);
+    if (why_.empty()) doc_ = std::make_unique<profile::ProfileDocument>(contents);
 }
 
-ProfileBatch::~ProfileBatch() {
-    if (!temp_.empty()) DiscardTemp(temp_);
-}
+ProfileBatch::~ProfileBatch() = default;
 
 void ProfileBatch::Write(std::string_view section, std::string_view key, std::string_view value) {
-    if (!why_.empty()) return;
-    why_ = WritePrivateProfileString(section, key, value, temp_);
+    if (why_.empty()) why_ = doc_->Set(section, key, value);
 }
 
 std::string ProfileBatch::Commit() {
-    if (why_.empty()) {
-        why_ = MoveOver(temp_, file_);
-        temp_.clear();  // renamed, or removed by MoveOver
-    }
+    if (why_.empty()) why_ = ReplaceFile(file_, doc_->Text());
     return why_;
 }
 

@@ -249,8 +249,9 @@ int& Part(WindowRect& r, char part) {
     return part == 'X' ? r.X : part == 'Y' ? r.Y : part == 'W' ? r.W : r.H;
 }
 
-std::string Read(const std::string& section, const std::string& key) {
-    return GetPrivateProfileString(section, key, kNotUsed, SettingsFile());
+// The settings file as one use of it reads it: every key from one reading.
+ProfileFile ReadSettingsFile() {
+    return ProfileFile(SettingsFile());
 }
 
 void TellNotWritten(Game& g, const std::string& why) {
@@ -259,13 +260,13 @@ void TellNotWritten(Game& g, const std::string& why) {
 
 // Every stored place is kept on the screen: a negative edge becomes 0 and a window
 // that would reach past the right or bottom edge is moved back to meet it.
-void PlaceWindows(Game& g, const std::string& section) {
+void PlaceWindows(Game& g, const ProfileFile& file, const std::string& section) {
     const WindowRect screen = g.ui.ScreenArea();
     for (int n = 1; n <= kPlacedWindows; ++n) {
         WindowRect r = g.ui.WindowPlace(n);
         for (const WindowKey& k : WindowKeys()) {
             if (k.id != n) continue;
-            const double v = ProfileNumber(Read(section, KeyName(k)));
+            const double v = ProfileNumber(file.Get(section, KeyName(k), kNotUsed));
             Part(r, k.part) = static_cast<int>(std::clamp(v, -1e6, 1e6));
         }
         if (r.X < 0) r.X = 0;
@@ -290,7 +291,7 @@ int ParseTrueFalse(const std::string& text) {
 
 std::string StoredWindowScale() {
     Settings s;
-    if (!TakeScale(s, Read(kGeneral, "Scale")) || s.Scale == "Auto") return "";
+    if (!TakeScale(s, ReadSettingsFile().Get(kGeneral, "Scale", kNotUsed)) || s.Scale == "Auto") return "";
     return s.Scale;
 }
 
@@ -346,9 +347,13 @@ void ReadLibraryOptions(Game& g, const std::string& config) {
     if (IsGeneral(config)) return;
     const std::string section = ConfigSection(config) + " Lib";
     // A configuration without its library options starts from the ones in use.
-    if (Read(section, "TorZorakis") == kNotUsed && !WriteLibraryOptions(g, config)) return;
+    ProfileFile file = ReadSettingsFile();
+    if (file.Get(section, "TorZorakis", kNotUsed) == kNotUsed) {
+        if (!WriteLibraryOptions(g, config)) return;
+        file = ReadSettingsFile();
+    }
     for (const SettingKey& k : kKeys)
-        if (k.scope == KeyScope::Library) k.set(g.opt, Read(section, k.key));
+        if (k.scope == KeyScope::Library) k.set(g.opt, file.Get(section, k.key, kNotUsed));
     // "No automatic raising" keeps the computer panel's "SHE" box disabled and clear;
     // otherwise the box shows what its hidden twin remembers.
     ChooseShieldFrequency(g.opt, g.opt.SheFrequency);
@@ -356,17 +361,19 @@ void ReadLibraryOptions(Game& g, const std::string& config) {
 
 void ReadSettings(Game& g, const std::string& config) {
     const std::string section = ConfigSection(config);
-    if (Read(section, "Sound") == kNotUsed) {
+    ProfileFile file = ReadSettingsFile();
+    if (file.Get(section, "Sound", kNotUsed) == kNotUsed) {
         // A configuration read for the first time is a copy of the settings in use;
         // a file that refuses it leaves those in effect.
         if (!WriteSettings(g, config)) {
             PutSettingsIntoEffect(g);
             return;
         }
+        file = ReadSettingsFile();
     }
     for (const SettingKey& k : kKeys)
-        if (InConfiguration(k, config)) k.set(g.opt, Read(section, k.key));
-    if (!IsGeneral(config)) PlaceWindows(g, section);
+        if (InConfiguration(k, config)) k.set(g.opt, file.Get(section, k.key, kNotUsed));
+    if (!IsGeneral(config)) PlaceWindows(g, file, section);
     ReadLibraryOptions(g, config);
     PutSettingsIntoEffect(g);
 }

@@ -43,10 +43,6 @@ std::string PackedSection(const Game& g) {
     return SafeProfileName(g.st.PlayerName) + " Save Game";
 }
 
-std::string ReadSaveEntry(const Game& g, const std::string& key) {
-    return GetPrivateProfileString(PackedSection(g), key, kNotUsed, PackedStoreFile());
-}
-
 std::string PackGame(Game& g, const std::string& gameFile, const std::string& logFile) {
     InfoLabelNotice notice(g, "PACKING...");
     std::string game, log;
@@ -66,7 +62,11 @@ std::string PackGame(Game& g, const std::string& gameFile, const std::string& lo
 
 bool UnpackGame(Game& g, const std::string& gameFile, const std::string& logFile) {
     InfoLabelNotice notice(g, "UNPACKING...");
-    const double n = ProfileNumber(ReadSaveEntry(g, "QVWLines"));
+    // One reading of the store for every key of the game.
+    const ProfileFile store(PackedStoreFile());
+    const std::string section = PackedSection(g);
+    auto entry = [&](const std::string& key) { return store.Get(section, key, kNotUsed); };
+    const double n = ProfileNumber(entry("QVWLines"));
     if (n < 1) {
         MessageBox(g, kMsgAlways, "Error - No TEMP Saved for " + g.st.PlayerName);
         g.st.SaveName = "Error";
@@ -76,14 +76,14 @@ bool UnpackGame(Game& g, const std::string& gameFile, const std::string& logFile
     // are all there is, and the loader's checks tell the player about the rest.
     std::string game;
     for (long i = 1; i <= n; ++i) {
-        const std::string chunk = ReadSaveEntry(g, "QVW" + std::to_string(i));
+        const std::string chunk = entry("QVW" + std::to_string(i));
         if (chunk == kNotUsed) break;
         game += chunk;
     }
     std::string log;
-    const double m = ProfileNumber(ReadSaveEntry(g, "LOGLines"));
+    const double m = ProfileNumber(entry("LOGLines"));
     for (long i = 1; i <= m; ++i) {
-        const std::string line = ReadSaveEntry(g, "LOG" + std::to_string(i));
+        const std::string line = entry("LOG" + std::to_string(i));
         if (line == kNotUsed) break;
         log += Substituted(line) + "\r\n";
     }

@@ -13,8 +13,6 @@ namespace qv {
 
 // The store's section for the current captain.
 std::string PackedSection(const Game& g);
-// One key of the current captain's section; "Not Used" when it is missing.
-std::string ReadSaveEntry(const Game& g, const std::string& key);
 
 // The working files of the game file and its log, in the saves folder, into the
 // current captain's section, all keys or none. Returns "" or what went wrong.

@@ -29,16 +29,29 @@ inline void StartMission(Game& g, int type, int skill, const std::string& folder
 }
 
 // A folder of the fuzzer's own, made once and holding the files each input becomes;
-// QUARVESK_HOME points into it, so no player's file is ever touched.
+// QUARVESK_HOME points into it, so no player's file is ever touched. It is in memory
+// where the machine has /dev/shm, so the saves' flushes to the disk cost nothing.
+// The folder goes when the fuzzer ends.
+struct ScratchFolder {
+    std::string path;
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 inline const std::string& Scratch() {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/qv-fuzz-XXXXXX";
+    static const ScratchFolder folder{[] {
+        std::error_code ec;
+        const bool shm = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0;
+        std::string where = std::string(shm ? "/dev/shm" : "/tmp") + "/qv-fuzz-XXXXXX";
+        char* pattern = where.data();
         const char* made = ::mkdtemp(pattern);
         if (!made) std::abort();
         ::setenv("QUARVESK_HOME", made, 1);
         return std::string(made);
-    }();
-    return folder;
+    }()};
+    return folder.path;
 }
 
 // The input written as a file, as the program would find it on the disk.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "persist/ProfileBatch.h"
 #include "persist/UserFolders.h"
 #include "support/TempHome.h"
 
@@ -96,6 +97,39 @@ TEST_F(ProfileTest, WritesKeepEveryOtherByteAndTheOrder) {
     EXPECT_EQ(ReadFile(file),
               "; kept comment\n[General]\nSound=True\r\nColor=255\n\n[Bob]\nReports=GZ\nGoodPlayer=4\n\n\n"
               "[Names]\nNumber=1\nName1=Bob\nName2=Ann\n\n[Temp Lib]\nTorZorakis=1\n");
+}
+
+// Many keys in one batch land as the same writes one at a time would: existing keys
+// rewritten in place (the first of two), new keys after their section's last entry
+// (above its blank lines, also in a section that is the file's last line), a new
+// section at the end, every other byte kept; the file changes once, at the commit.
+TEST_F(ProfileTest, ABatchWritesAsOneWriteAtATimeWould) {
+    WriteFile(file, "top=1\n[A]\nk=1\nk=2\n\n[B]\n[a]\nk=3\n[C]\nx=1");
+    {
+        ProfileBatch batch(file);
+        batch.Write("a", "K", "9");
+        batch.Write("A", "new", "n");
+        batch.Write("b", "one", "1");
+        batch.Write("c", "y", "2");
+        batch.Write(" D ", "z", "3");
+        batch.Write("A", "new", "n2");
+        EXPECT_EQ(ReadFile(file), "top=1\n[A]\nk=1\nk=2\n\n[B]\n[a]\nk=3\n[C]\nx=1") << "changed before the commit";
+        ASSERT_EQ(batch.Commit(), "");
+    }
+    EXPECT_EQ(ReadFile(file), "top=1\n[A]\nk=9\nk=2\nnew=n2\n\n[B]\none=1\n[a]\nk=3\n[C]\nx=1\ny=2\n\n[D]\nz=3\n");
+    EXPECT_EQ(Get("A", "new"), "n2");
+    EXPECT_EQ(Get("d", "Z"), "3");
+}
+
+// A batch with one write that cannot be stored changes nothing.
+TEST_F(ProfileTest, ABatchWithARefusedWriteLeavesTheFileAsItWas) {
+    WriteFile(file, "[A]\r\nk=1\r\n");
+    ProfileBatch batch(file);
+    batch.Write("A", "k", "2");
+    batch.Write("A", "bad", "line\nbreak");
+    batch.Write("A", "later", "3");
+    EXPECT_NE(batch.Commit(), "");
+    EXPECT_EQ(ReadFile(file), "[A]\r\nk=1\r\n");
 }
 
 TEST_F(ProfileTest, AWriteReplacesTheFileThroughARename) {
