@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -77,6 +78,27 @@ std::string QuadrantProblem(const GameState& st) {
     if (why.empty())
         why = ListProblem(st, "cloaked ships", kCloaked, 5,
                           [&](int s) { return std::make_pair<int, int>(st.QuadCloaked[s][1], st.QuadCloaked[s][2]); });
+    // The quadrant's solar systems, its friendly starbase and the enemy starbase.
+    if (why.empty())
+        why = ListProblem(st, "solar systems", kStarSystem, std::clamp<int>(st.QuadStars, 0, 4), [&](int s) {
+            const SolarSystem& sys = st.SolarSystems[s][st.QuadRow][st.QuadCol];
+            return std::make_pair<int, int>(sys.SectorRow, sys.SectorCol);
+        });
+    if (why.empty() && (st.QuadStarbase < 0 || st.QuadStarbase > 3))
+        why = "starbase number " + std::to_string(st.QuadStarbase) + " in the quadrant";
+    if (why.empty())
+        why = ListProblem(st, "starbases", kStarbase, 1, [&](int) {
+            if (st.QuadStarbase < 1) return std::make_pair(0, 0);
+            return std::make_pair<int, int>(st.StarbaseSectors[st.QuadStarbase][1],
+                                            st.StarbaseSectors[st.QuadStarbase][2]);
+        });
+    if (why.empty())
+        why = ListProblem(st, "enemy starbases", kEnemyBase, 1, [&](int) {
+            const bool here = st.EnemyBase[kEnemyBaseQuadRow] == st.QuadRow &&
+                              st.EnemyBase[kEnemyBaseQuadCol] == st.QuadCol && st.EnemyBase[kEnemyBaseEnergy] > -1000;
+            if (!here) return std::make_pair(0, 0);
+            return std::make_pair(int{st.EnemyBase[kEnemyBaseSectorRow]}, int{st.EnemyBase[kEnemyBaseSectorCol]});
+        });
     return why;
 }
 
