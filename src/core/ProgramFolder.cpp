@@ -16,4 +16,15 @@ std::string ProgramFolder(const char* argv0) {
     return dir.string();
 }
 
+std::vector<std::string> MissingMediaLines(const GameState& st) {
+    std::vector<std::string> lines;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(st.SoundsFolder, ec))
+        lines.push_back("Sound is off: the sounds folder " + st.SoundsFolder + " is missing.");
+    if (!std::filesystem::is_directory(st.PicturesFolder, ec))
+        lines.push_back("The pictures folder " + st.PicturesFolder +
+                        " is missing: the windows are drawn without their pictures.");
+    return lines;
+}
+
 }  // namespace qv

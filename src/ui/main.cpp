@@ -85,6 +85,12 @@ int main(int argc, char** argv) {
     // Sound comes in once the panel is first idle, so the first sound is not late
     // (a measured start-up ends before that).
     QObject::connect(windows.commands, &qv::ui::FrmCommands::StartupDone, [&] {
+        // A program without its sounds or pictures plays on and says so, in the
+        // output log and on the standard error.
+        for (const std::string& line : qv::MissingMediaLines(game.st)) {
+            std::fprintf(stderr, "quarvesk: %s\n", line.c_str());
+            qv::PrintOutput(game, line);
+        }
         if (args.quitAfterStart) return;
         QTimer::singleShot(0, [&] {
             qv::ui::SoundPlayer& sound = shell.Sound();
