@@ -9,6 +9,7 @@
 #include "mission/HighScore.h"
 #include "mission/Rating.h"
 #include "mission/ServiceRecord.h"
+#include "planets/SolarControl.h"
 
 namespace qv {
 namespace {
@@ -226,6 +227,13 @@ void FinalReport(Game& g) {
     for (int id = 2; id <= 29; ++id) {
         r.WindowWasVisible[id] = g.ui.IsVisible(id);
         g.ui.HideWindow(id);
+    }
+    // A solar system visit ends with the mission: its windows do not come back with
+    // the others, the short range scan does in their place.
+    if (r.WindowWasVisible[frmSolarSystem] || r.WindowWasVisible[frmSSControl]) {
+        ForgetSolarVisit(g);
+        r.WindowWasVisible[frmSolarSystem] = r.WindowWasVisible[frmSSControl] = false;
+        r.WindowWasVisible[frmSRS] = true;
     }
     r.MenuTimerOn = true;
     g.ui.RepaintWindow(frmFinalReport);  // the window starts its timer

@@ -271,10 +271,21 @@ void SolarViewClosed(Game& g) {
     m.MessageTimer = false;
     m.LampTimer = false;
     g.ui.HideWindow(frmSolarSystem);
+    // A mission that ended during the visit leaves the screen to its final report.
+    if (!g.st.GameInProgress) return;
     g.ui.ShowWindow(frmSRS, false);
     EndTheTurn(g);
     // The ship stands beside the star now, whatever the repaint options say.
     g.ui.RepaintWindow(frmSRS);
+}
+
+void ForgetSolarVisit(Game& g) {
+    SolarModel& m = Model(g);
+    const bool told = m.ScriptRefusalTold;
+    m = SolarModel{};
+    m.ScriptRefusalTold = told;
+    g.ui.HideWindow(frmSSControl);
+    g.ui.HideWindow(frmSolarSystem);
 }
 
 void PressDisplay(Game& g, int display, bool down) {

@@ -26,6 +26,9 @@ void ActivateSolarView(Game& g);
 void ActivateSolarPanel(Game& g);
 // After the panel has closed: the view cleared and hidden, the scan shown, the turn ended.
 void SolarViewClosed(Game& g);
+// A visit the end of the mission cut short: the view and its panel close and the
+// visit is forgotten, without the move off the star or the turn an exit makes.
+void ForgetSolarVisit(Game& g);
 
 // The master record of the system being visited.
 SolarSystem& VisitedSystem(Game& g);

@@ -6,6 +6,8 @@
 #include "SolarFixture.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "mission/AfterReport.h"
+#include "mission/Evaluation.h"
 #include "tactical/Movement.h"
 
 namespace qv::test {
@@ -488,6 +490,29 @@ TEST_F(SolarControlTest, FlagLampsHaveTheirOwnColours) {
     LeaveOrbit(g);
     FlagLampTick(g);
     EXPECT_FALSE(M().LampTimer);
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// A mission that ends while the ship visits a solar system (out of time while it
+// draws a planet's energy, say) takes the visit with it: after the report the view
+// and its panel stay closed, the scan is back, and the next mission's exit cannot
+// put a second ship on its map.
+TEST_F(SolarControlTest, AMissionEndingDuringAVisitEndsTheVisit) {
+    EnterSolarSystem(g);
+    ASSERT_TRUE(g.ui.IsVisible(frmSolarSystem));
+    EndMissionWithReport(g);
+    FinalReportClosed(g);
+    ASSERT_TRUE(ReportMenuTick(g));
+    EXPECT_FALSE(g.ui.IsVisible(frmSolarSystem));
+    EXPECT_FALSE(g.ui.IsVisible(frmSSControl));
+    EXPECT_TRUE(g.ui.IsVisible(frmSRS));
+    EXPECT_EQ(g.views.solar.Slot, 0);
+    EXPECT_FALSE(g.views.solar.MessageTimer);
 }
 
 }  // namespace
