@@ -92,6 +92,11 @@ T Clamp(long v, long lo, long hi) {
     return static_cast<T>(std::max(lo, std::min(hi, v)));
 }
 
+// What the reserve can hold beside the energy in the shields.
+long EnergyRoom(const GameState& st) {
+    return static_cast<long>(st.MaxEnergy) - std::max<long>(st.Shields, 0);
+}
+
 void ChangeResource(Game& g, const std::string& code) {
     GameState& st = g.st;
     const std::string name = ResourceName(code);
@@ -108,10 +113,14 @@ void ChangeResource(Game& g, const std::string& code) {
     else if (name == "PO")
         st.Probes = Clamp<int16_t>(st.Probes + d, 0, st.MaxProbes);
     else if (name == "EN")
-        st.Energy = Clamp<int32_t>(st.Energy + d, 0, st.MaxEnergy);
-    else if (name == "ENM")
+        // The reserve and the shields together hold at most the capacity, as after a
+        // stay drawing a planet's energy; a gift never takes away what is there.
+        st.Energy = Clamp<int32_t>(st.Energy + d, 0, std::max<long>(st.Energy, EnergyRoom(st)));
+    else if (name == "ENM") {
         st.MaxEnergy = std::max<int32_t>(1000, static_cast<int32_t>(st.MaxEnergy + d));
-    else if (name == "TI")
+        // A smaller capacity holds no more than it can: the reserve spills what is over.
+        st.Energy = std::min<int32_t>(st.Energy, std::max<long>(EnergyRoom(st), 0));
+    } else if (name == "TI")
         PassTime(g, static_cast<float>(-d));
 }
 

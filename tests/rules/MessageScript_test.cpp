@@ -9,9 +9,9 @@
 
 #include "SolarFixture.h"
 #include "core/Text.h"
-#include "support/CaseName.h"
-#include "planets/ScriptCheck.h"
 #include "persist/Profile.h"
+#include "planets/ScriptCheck.h"
+#include "support/CaseName.h"
 #include "systems/Upgrades.h"
 
 namespace qv::test {
@@ -283,7 +283,17 @@ std::vector<ActionCase> ActionCases() {
          [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Torpedoes2, 2); }},
         {"AddProbes", "+PO2", [](Game& g) { g.st.MaxProbes = 3, g.st.Probes = 0; },
          [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Probes, 2); }},
-        {"AddEnergyUpToCapacity", "+EN9000", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Energy, 5000); }},
+        {"AddEnergyUpToCapacity", "+EN9000", [](Game& g) { g.st.Shields = 0; },
+         [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Energy, 5000); }},
+        {"AddEnergyBesideTheShields", "+EN9000", [](Game& g) { g.st.Shields = 1200; },
+         [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Energy, 3800); }},
+        {"AddEnergyNeverTakesAway", "+EN100", [](Game& g) { g.st.Shields = 2000, g.st.Energy = 4500; },
+         [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Energy, 4500); }},
+        {"SmallerCapacitySpillsTheReserve", "-ENM3000", [](Game& g) { g.st.Shields = 500; },
+         [](Game& g, ScriptedShell&) {
+             EXPECT_EQ(g.st.MaxEnergy, 2000);
+             EXPECT_EQ(g.st.Energy, 1500);
+         }},
         {"TakeEnergy", "-EN700", none, [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.Energy, 2300); }},
         {"CapacityAtLeastAThousand", "-ENM9000", [](Game& g) { g.st.MaxEnergy = 9500; },
          [](Game& g, ScriptedShell&) { EXPECT_EQ(g.st.MaxEnergy, 1000); }},
