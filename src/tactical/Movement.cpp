@@ -63,9 +63,16 @@ void Pursue(GameState& st, const Position& start) {
     }
     if (a[1] > 8) a[1] = 8;
     if (a[2] > 8) a[2] = 8;
+    st.AssimilatorFollowed = kTrue;
+    // Within the quadrant both were in, a sector something else holds (an enemy, a
+    // star, a starbase) stops it where it was, so that no two share a sector; in a
+    // new quadrant its set-up finds the vessel a free sector.
+    const bool stayedInQuadrant = a[1] == start.quadRow && a[2] == start.quadCol;
+    const int there = st.SectorMap[row][col];
+    const bool shipsOldSector = row == start.sectorRow && col == start.sectorCol;
+    if (stayedInQuadrant && there != kEmpty && there != kAssimilator && !shipsOldSector) return;
     a[3] = static_cast<int16_t>(row);
     a[4] = static_cast<int16_t>(col);
-    st.AssimilatorFollowed = kTrue;
 }
 
 // An energy deficit is paid from the shields while shield control works and the

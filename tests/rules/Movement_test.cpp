@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/Autoplay.h"
 #include "core/Messages.h"
 #include "core/Windows.h"
 #include "support/CaseName.h"
@@ -413,6 +414,21 @@ TEST_P(PursuitTest, AssimilatingVesselFollowsIntoTheNewQuadrant) {
 INSTANTIATE_TEST_SUITE_P(Chases, PursuitTest,
                          ::testing::Values(Chase{4, 4, 4, 6, 4, 3}, Chase{4, 4, 4, 5, 4, 3}, Chase{1, 1, 3, 3, 2, 2},
                                            Chase{6, 6, 2, 2, 3, 3}));
+
+// A move inside the quadrant: the place the vessel would jump to holds an enemy, so
+// it stays where it was rather than share the enemy's sector; the record stays sound.
+TEST_F(MovementTest, AssimilatingVesselNeverJumpsOntoAnEnemy) {
+    PlaceShip(4, 4, 8, 4);
+    AddEnemy(4, 2);
+    g.st.AssimilatorPos[1] = g.st.AssimilatorPos[2] = 4;
+    g.st.AssimilatorPos[3] = 8;
+    g.st.AssimilatorPos[4] = 1;
+    g.st.SectorMap[8][1] = kAssimilator;
+    NavigateAccept(g, "3", "0.5", 8);
+    ASSERT_EQ(Ship(), (Where{4, 4, 4, 4}));
+    EXPECT_FALSE(g.st.AssimilatorPos[3] == 4 && g.st.AssimilatorPos[4] == 2);
+    EXPECT_EQ(RecordProblem(g.st, false, true), "");
+}
 
 // Far off, the vessel only wanders on its own turn (at most eleven sectors): it
 // stays out of reach of the ship's new quadrant.
