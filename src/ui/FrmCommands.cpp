@@ -160,8 +160,6 @@ void FrmCommands::Startup(const StartOptions& options, bool noMenu) {
         background->repaint();
     }
     PlaySound(g_, "SPACE.WAV");
-    for (int id = 1; id <= kWindowCount; ++id)
-        if (QWidget* w = shell_.Window(id)) w->setProperty("tag", QString::number(id));
     show();
     ShowStartupWindows();
     g_.st.TitleBarHeight = static_cast<int16_t>(ToTwips(frameGeometry().height() - geometry().height()));
