@@ -79,18 +79,55 @@ private:
     std::function<void()> act_;
 };
 
+bool WideScreen() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s && s->geometry().width() > 801;
+}
+
+QRect ScreenRect() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// Where a report first stands, made at start or later: the general report at the
+// right edge with the starbase report above it, the enemy report at the bottom right
+// of the damage report; on a small screen each in the middle.
+void PlaceReport(QtShell& shell, int id, QWidget* report) {
+    const QRect screen = ScreenRect();
+    if (!WideScreen()) {
+        MoveFrameTo(report, screen.center() - QRect(QPoint(), FrameSize(report)).center());
+        return;
+    }
+    auto generalTop = [&screen](QWidget* general) {
+        return screen.top() + screen.height() / 2 - FrameSize(general).height() * 2 / 3;
+    };
+    switch (id) {
+        case frmGeneralReport:
+            MoveFrameTo(report, screen.right() + 1 - FrameSize(report).width(), generalTop(report));
+            break;
+        case frmBaseReport:
+            MoveFrameTo(report, screen.right() + 1 - FrameSize(report).width(),
+                        generalTop(shell.Window(frmGeneralReport)) - FrameSize(report).height());
+            break;
+        case frmZorakiReport: {
+            const int damageRight =
+                FrameRect(shell.Window(frmStatus)).right() + 1 + FrameSize(shell.Window(frmDamageReport)).width();
+            MoveFrameTo(report, damageRight, screen.bottom() + 1 - FrameSize(report).height());
+            break;
+        }
+        default: break;
+    }
+}
+
 // Where each window first stands, frame against frame: the log at the top left with
 // the panel below it and the scan to its right; the status window at the bottom
 // left with the galactic record on top of it; the gauges at the bottom right and
-// the information strip at the top right; the general report at the right edge with
-// the starbase report above it; the enemy report at the bottom right of the damage
-// report; the library computer beside the panel, centred on it.
+// the information strip at the top right; the library computer beside the panel,
+// centred on it; and the reports made so far.
 void PlaceStartupWindows(QtShell& shell) {
-    QScreen* s = QGuiApplication::primaryScreen();
-    const QRect screen = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    const bool wide = s && s->geometry().width() > 801;
+    const QRect screen = ScreenRect();
+    const bool wide = WideScreen();
     auto w = [&shell](int id) { return shell.Window(id); };
-    auto centred = [&screen](QWidget* x) { MoveFrameTo(x, screen.center() - QRect(QPoint(), FrameSize(x)).center()); };
     auto bottomOf = [](QWidget* x) { return FrameRect(x).bottom() + 1; };
     QWidget* output = w(frmOutput);
     MoveFrameTo(output, screen.left(), screen.top());
@@ -109,20 +146,8 @@ void PlaceStartupWindows(QtShell& shell) {
     // Taller than the panel, it stays below the log all the same.
     const int comTop = commands->y() + (FrameSize(commands).height() - FrameSize(com).height()) / 2;
     MoveFrameTo(com, wide ? beside + 20 : beside - 20, std::max(comTop, bottomOf(output)));
-    QWidget* general = w(frmGeneralReport);
-    QWidget* bases = w(frmBaseReport);
-    QWidget* enemy = w(frmZorakiReport);
-    if (!wide) {
-        centred(general);
-        centred(bases);
-        centred(enemy);
-        return;
-    }
-    const int generalTop = screen.top() + screen.height() / 2 - FrameSize(general).height() * 2 / 3;
-    MoveFrameTo(general, screen.right() + 1 - FrameSize(general).width(), generalTop);
-    MoveFrameTo(bases, screen.right() + 1 - FrameSize(bases).width(), generalTop - FrameSize(bases).height());
-    const int damageRight = FrameRect(status).right() + 1 + FrameSize(w(frmDamageReport)).width();
-    MoveFrameTo(enemy, damageRight, screen.bottom() + 1 - FrameSize(enemy).height());
+    for (int id : {frmGeneralReport, frmBaseReport, frmZorakiReport})
+        if (QWidget* report = shell.MadeWindow(id)) PlaceReport(shell, id, report);
 }
 
 // The windows are placed before any has a frame, by an estimate of it; once the
@@ -279,22 +304,28 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmGalaxy, new FrmGalaxy(g));
     auto* srs = new FrmSRS(g);
     shell.SetWindow(frmSRS, srs);
-    auto* transfer = new FrmDAM(g);
-    shell.SetWindow(frmDAM, transfer);
-    auto* damageReport = new FrmDamageReport(g, *transfer);
-    shell.SetWindow(frmDamageReport, damageReport);
     shell.SetWindow(frmStatus, new FrmStatus(g));
     shell.SetWindow(frmBars, new FrmBars(g));
     shell.SetWindow(frmInfo, new FrmInfo(g));
-    shell.SetWindow(frmGeneralReport, new FrmGeneralReport(g));
-    shell.SetWindow(frmZorakiReport, new FrmZorakiReport(g));
-    shell.SetWindow(frmBaseReport, new FrmBaseReport(g));
     set.stars = new FrmStars(g);
     shell.Adopt(set.stars);
     shell.SetWindow(frmCOM, new FrmCOM(g));
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
     // The windows the game first shows later are made when they are first asked for.
+    shell.SetWindowMaker(frmDAM, [&g] { return new FrmDAM(g); });
+    shell.SetWindowMaker(frmDamageReport, [&g, &shell] {
+        auto* report = new FrmDamageReport(g, *static_cast<FrmDAM*>(shell.Window(frmDAM)));
+        report->PlaceBeside(shell.Window(frmStatus));
+        return report;
+    });
+    auto placed = [&shell](int id, QWidget* report) {
+        PlaceReport(shell, id, report);
+        return report;
+    };
+    shell.SetWindowMaker(frmGeneralReport, [&g, placed] { return placed(frmGeneralReport, new FrmGeneralReport(g)); });
+    shell.SetWindowMaker(frmZorakiReport, [&g, placed] { return placed(frmZorakiReport, new FrmZorakiReport(g)); });
+    shell.SetWindowMaker(frmBaseReport, [&g, placed] { return placed(frmBaseReport, new FrmBaseReport(g)); });
     shell.SetWindowMaker(frmDifficulty, [&g, &screens] { return new FrmDifficulty(g, screens); });
     shell.SetWindowMaker(frmSRSInfo, [&g] { return new FrmSRSInfo(g); });
     shell.SetWindowMaker(frmNAV, [&g] { return new FrmNAV(g); });
@@ -320,7 +351,6 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindowMaker(frmShip, [&g] { return new FrmShip(g); });
     shell.SetWindowMaker(frmOptions, [&g] { return new FrmOptions(g); });
     CreateHelpWindows(g, screens, shell, set.menu);
-    damageReport->PlaceBeside(shell.Window(frmStatus));
     PlaceStartupWindows(shell);
     srs->PlaceBeside(output, shell.Window(frmInfo)->height());
     PlaceAgainWhenFramed(shell, srs);

@@ -69,7 +69,8 @@ private slots:
     // A window the game first shows later waits unmade until it is asked for; then it
     // is real and fitted out as the windows made at start are.
     void theWindowsShownLaterAreMadeWhenFirstAskedFor() {
-        for (int id : {frmOptions, frmLibOptions, frmDifficulty, frmTargetCalculator, frmFinalReport, frmSSControl})
+        for (int id : {frmOptions, frmLibOptions, frmDifficulty, frmTargetCalculator, frmFinalReport, frmSSControl,
+                       frmGeneralReport, frmDamageReport, frmDAM})
             QVERIFY2(!shell->MadeWindow(id) && !shell->IsVisible(id), WindowName(id));
         QVERIFY(!TopLevel<FrmHelp>("frmHelp") && !TopLevel<FrmAbout>("frmAbout"));
         for (int id = 1; id <= kWindowCount; ++id) {
