@@ -75,7 +75,7 @@ void FrmCommands::LayOut(const std::string& shape) {
         x += b->width();
         width = std::max(width, x);
     }
-    const int wide = std::max(width, TitleWidth(windowTitle(), true));
+    const int wide = WidthForTitle(width, windowTitle(), true);
     for (QPushButton* b : buttons_)
         if (b) b->move(b->x() + (wide - width) / 2, b->y());
     setFixedSize(wide, y + Tw(kButtonHeight));
