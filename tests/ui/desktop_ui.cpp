@@ -445,6 +445,13 @@ private slots:
         QVERIFY(width >= TitleWidth(title, false));
         QVERIFY(TitleWidth("Commands", true) > TitleWidth("Commands", false));
         QVERIFY(TitleWidth("Library Computer", false) > TitleWidth("Status", false));
+        // A window keeps its own width only where the caption fits in it.
+        for (const char* caption : {"Library Computer", "Commands", "WWWWWWWWWWWWWWWWWWWW"})
+            for (bool taskBar : {false, true}) {
+                const int title = TitleWidth(caption, taskBar);
+                for (int width : {0, title - 1, title, title + 1, title + title / 5, title * 2})
+                    QCOMPARE(WidthForTitle(width, caption, taskBar), std::max(width, title));
+            }
     }
 
     // The manager is told that a window without a control box offers no close, only
