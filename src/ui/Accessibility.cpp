@@ -469,7 +469,7 @@ void SayCell(QWidget* grid, int row, int col) {
     QAccessible::updateAccessibility(&focus);
 }
 
-void MakeWindowSetAccessible(Game& g, QtShell& shell, QWidget* panelFocus, std::initializer_list<QWidget*> others) {
+void DescribeScanCells(Game& g, QtShell& shell) {
     if (QWidget* scan = shell.Window(frmSRS))
         DescribeCells(scan, {[&g](int row, int col) { return ScanCellText(g, row, col); },
                              [](int row, int col) {
@@ -480,9 +480,6 @@ void MakeWindowSetAccessible(Game& g, QtShell& shell, QWidget* panelFocus, std::
     if (auto* record = dynamic_cast<FrmGalaxy*>(shell.Window(frmGalaxy)))
         DescribeCells(record, {[&g](int row, int col) { return RecordCellText(g, row, col); },
                                [record](int row, int col) { return record->CellRect(row, col); }});
-    for (int id = 1; id <= kWindowCount; ++id) MakeAccessible(shell.Window(id));
-    for (QWidget* w : others) MakeAccessible(w);
-    InstallAccessibility(panelFocus);
 }
 
 QString ScanCellText(const Game& g, int row, int col) {

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <initializer_list>
 
 #include "core/Game.h"
 #include "views/GaugesModel.h"
@@ -27,9 +26,8 @@ void MakeAccessible(QWidget* window);
 void InstallAccessibility(QWidget* panelFocus);
 
 class QtShell;
-// The whole window set at start-up: the scan view's and the galactic record's
-// cells, every window of the list and the `others` beside it, and the hook above.
-void MakeWindowSetAccessible(Game& g, QtShell& shell, QWidget* panelFocus, std::initializer_list<QWidget*> others);
+// The scan view's and the galactic record's cells, read one by one.
+void DescribeScanCells(Game& g, QtShell& shell);
 
 // The caption a window is known by: its title, or the name the game's window list
 // gives it.

@@ -1,14 +1,13 @@
 #include "ui/FrmBackground.h"
 
-#include "ui/Twips.h"
-
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
-#include "core/Windows.h"
 #include "core/Text.h"
+#include "core/Windows.h"
+#include "ui/Twips.h"
 
 namespace qv::ui {
 
@@ -25,15 +24,26 @@ FrmBackground::FrmBackground(MissionScreens& s, QWidget* parent)
 }
 
 void FrmBackground::LoadPicture(const QString& path) {
-    picture_.load(path);  // a missing picture leaves the plain colour
+    picture_ = QImage();
+    waiting_ = path;
     scaled_ = QImage();
     update();
 }
 
 void FrmBackground::RemovePicture() {
     picture_ = QImage();
+    waiting_.clear();
     scaled_ = QImage();
     update();
+}
+
+// A missing picture leaves the plain colour.
+const QImage& FrmBackground::Picture() const {
+    if (!waiting_.isEmpty()) {
+        picture_.load(waiting_);
+        waiting_.clear();
+    }
+    return picture_;
 }
 
 void FrmBackground::SetColour(const QColor& c) {
@@ -92,7 +102,7 @@ void FrmBackground::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const bool briefing = s_.Briefing.Running;
     p.fillRect(rect(), briefing && s_.Briefing.BlackBackground ? QColor(Qt::black) : colour_);
-    if (!picture_.isNull() && !(briefing && s_.Briefing.BlackBackground)) {
+    if (!(briefing && s_.Briefing.BlackBackground) && !Picture().isNull()) {
         if (scaled_.size() != size()) scaled_ = picture_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         p.drawImage((width() - scaled_.width()) / 2, (height() - scaled_.height()) / 2, scaled_);
     }

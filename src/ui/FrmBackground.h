@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "mission/BriefingShow.h"
-#include "views/MissionScreens.h"
 #include "ui/ModalRunner.h"
+#include "views/MissionScreens.h"
 
 namespace qv::ui {
 
@@ -21,7 +21,9 @@ class FrmBackground : public QWidget, public ModalRunner {
 public:
     explicit FrmBackground(MissionScreens& s, QWidget* parent = nullptr);
 
-    bool HasPicture() const { return !picture_.isNull(); }
+    // The picture is read when it is first painted or asked about: the title picture
+    // the settings replace before the screen first shows it is never read at all.
+    bool HasPicture() const { return !Picture().isNull(); }
     void LoadPicture(const QString& path);
     void RemovePicture();
     void SetColour(const QColor& c);
@@ -44,8 +46,10 @@ private:
     // Outside the briefing the window is disabled: it stays below the game.
     void StepBack();
     QFont BriefingFont() const;
+    const QImage& Picture() const;
     MissionScreens& s_;
-    QImage picture_;  // kept as an image: it is drawn scaled, never as it is
+    mutable QImage picture_;   // kept as an image: it is drawn scaled, never as it is
+    mutable QString waiting_;  // the file of a picture not read yet
     QImage scaled_;
     QColor colour_{0, 128, 128};
     BriefingShowState show_;

@@ -1,8 +1,7 @@
 #include "ui/FrmCOM.h"
 
-#include <algorithm>
-
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "computer/ComputerPanel.h"
 #include "core/Windows.h"
@@ -30,7 +29,7 @@ FrmCOM::FrmCOM(Game& g, QWidget* parent)
     setObjectName("frmCOM");
     setWindowTitle(WindowCaption(frmCOM));
     // A panel narrower than its caption needs is widened, its buttons with it.
-    const int wide = std::max(Tw(kWidth), TitleWidth(windowTitle(), false));
+    const int wide = WidthForTitle(Tw(kWidth), windowTitle(), false);
     setFixedSize(wide, Tw(6 * kButtonHeight + kBarHeight));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, PaletteColour(7));

@@ -75,7 +75,7 @@ void FrmCommands::LayOut(const std::string& shape) {
         x += b->width();
         width = std::max(width, x);
     }
-    const int wide = std::max(width, TitleWidth(windowTitle(), true));
+    const int wide = WidthForTitle(width, windowTitle(), true);
     for (QPushButton* b : buttons_)
         if (b) b->move(b->x() + (wide - width) / 2, b->y());
     setFixedSize(wide, y + Tw(kButtonHeight));
@@ -160,8 +160,6 @@ void FrmCommands::Startup(const StartOptions& options, bool noMenu) {
         background->repaint();
     }
     PlaySound(g_, "SPACE.WAV");
-    for (int id = 1; id <= kWindowCount; ++id)
-        if (QWidget* w = shell_.Window(id)) w->setProperty("tag", QString::number(id));
     show();
     ShowStartupWindows();
     g_.st.TitleBarHeight = static_cast<int16_t>(ToTwips(frameGeometry().height() - geometry().height()));

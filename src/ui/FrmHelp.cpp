@@ -121,25 +121,25 @@ namespace {
 // F1 anywhere in the game: the manual at the section of the window with the focus.
 class HelpKey : public QObject {
 public:
-    explicit HelpKey(FrmHelp* help) : QObject(help), help_(help) {}
+    HelpKey(QObject* owner, std::function<FrmHelp*()> help) : QObject(owner), help_(std::move(help)) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
             return QObject::eventFilter(o, e);
         QWidget* w = QApplication::activeWindow();
-        help_->Open(HelpSectionForWindow(w ? w->objectName().toStdString() : ""));
+        help_()->Open(HelpSectionForWindow(w ? w->objectName().toStdString() : ""));
         return true;
     }
 
 private:
-    FrmHelp* help_;
+    std::function<FrmHelp*()> help_;
 };
 
 }  // namespace
 
-void InstallHelpKey(FrmHelp* help) {
-    qApp->installEventFilter(new HelpKey(help));
+void InstallHelpKey(QObject* owner, std::function<FrmHelp*()> help) {
+    qApp->installEventFilter(new HelpKey(owner, std::move(help)));
 }
 
 }  // namespace qv::ui

@@ -49,7 +49,8 @@ private:
     HelpIndex index_;
 };
 
-// Lets F1 open the manual at the section of the window that has the focus.
-void InstallHelpKey(FrmHelp* help);
+// Lets F1 open the manual at the section of the window that has the focus, for as
+// long as `owner` lives; `help` gives the manual's window (made on first use).
+void InstallHelpKey(QObject* owner, std::function<FrmHelp*()> help);
 
 }  // namespace qv::ui

@@ -12,9 +12,10 @@
 #include "mission/MenuRules.h"
 #include "savegame/PackedSave.h"
 #include "savegame/SaveMenu.h"
-#include "ui/FrmServiceRecord.h"
 #include "savegame/TimedSave.h"
+#include "ui/FrmServiceRecord.h"
 #include "ui/MissionControls.h"
+#include "ui/Pictures.h"
 #include "ui/Twips.h"
 
 namespace qv::ui {
@@ -83,14 +84,17 @@ FrmMenu::FrmMenu(Game& g, MissionScreens& s, bool debugSwitch, QWidget* parent)
 
     picHand = new QLabel(pnlSkill);
     picHand->setObjectName("picHand");
-    picHand->setPixmap(QPixmap(QString::fromStdString(InFolder(g.st.PicturesFolder, "HAND.BMP"))));
+    PictureOnFirstShow(picHand,
+                       [this] { return QPixmap(QString::fromStdString(InFolder(g_.st.PicturesFolder, "HAND.BMP"))); });
     picHand->setScaledContents(true);
     picHand->resize(Tw(480), Tw(480));
     picHand->hide();
     picBroken = new QLabel(pnlSkill);
     picBroken->setObjectName("picBroken");
-    QPixmap broken(QString::fromStdString(InFolder(g.st.PicturesFolder, "BROKENBAR.BMP")));
-    picBroken->setPixmap(broken.transformed(QTransform().rotate(90)));
+    PictureOnFirstShow(picBroken, [this] {
+        const QPixmap broken(QString::fromStdString(InFolder(g_.st.PicturesFolder, "BROKENBAR.BMP")));
+        return broken.transformed(QTransform().rotate(90));
+    });
     picBroken->setScaledContents(true);
     picBroken->setGeometry(vsbSkill->geometry());
     picBroken->hide();

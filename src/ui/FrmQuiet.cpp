@@ -34,15 +34,6 @@ FrmQuiet::FrmQuiet(Game& g, QWidget* parent)
     picIcon->setGeometry(TwRect(120, 120, 480, 480));
     picIcon->setScaledContents(true);
     picIcon->hide();
-    for (int i = 0; i < 4; ++i) {
-        picIcons[i].load(QString::fromStdString(InFolder(g.st.PicturesFolder, kIconFiles[i])));
-        if (picIcons[i].isNull()) {
-            static const QStyle::StandardPixmap fallback[4] = {
-                QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxWarning,
-                QStyle::SP_MessageBoxInformation};
-            picIcons[i] = style()->standardIcon(fallback[i]).pixmap(32, 32);
-        }
-    }
     cmdButton[0] = new QPushButton(this);  // the template the others copy
     cmdButton[0]->setObjectName("cmdButton0");
     cmdButton[0]->resize(TwSize(kButtonW, kButtonH));
@@ -111,9 +102,23 @@ void FrmQuiet::PrepareMessageWindow(const QString& rawText, int buttons) {
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
+// Each icon is read the first time a message shows it; a missing picture gives the
+// system's own icon of that kind.
+const QPixmap& FrmQuiet::Icon(int i) {
+    if (!picIcons[i].isNull()) return picIcons[i];
+    picIcons[i].load(QString::fromStdString(InFolder(g_.st.PicturesFolder, kIconFiles[i])));
+    if (picIcons[i].isNull()) {
+        static const QStyle::StandardPixmap fallback[4] = {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion,
+                                                           QStyle::SP_MessageBoxWarning,
+                                                           QStyle::SP_MessageBoxInformation};
+        picIcons[i] = style()->standardIcon(fallback[i]).pixmap(32, 32);
+    }
+    return picIcons[i];
+}
+
 void FrmQuiet::showEvent(QShowEvent* e) {
     if (g_.st.MessageIcon >= 0) {
-        picIcon->setPixmap(picIcons[g_.st.MessageIcon]);
+        picIcon->setPixmap(Icon(g_.st.MessageIcon));
         picIcon->show();
         g_.st.MessageIcon = -1;
     }

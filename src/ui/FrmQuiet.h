@@ -27,7 +27,7 @@ public:
     QLabel* lblMessage;
     QLabel* picIcon;
     QPushButton* cmdButton[8] = {};
-    QPixmap picIcons[4];
+    QPixmap picIcons[4];  // read as first needed
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -35,6 +35,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    const QPixmap& Icon(int i);
     QPushButton* Button(int index);
     // Outer width less client width; 0 until the window manager has framed the window.
     int FrameAllowanceWidth() const;

@@ -39,7 +39,6 @@ FrmSRS::FrmSRS(Game& g, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Tw(static_cast<int>(7 * kCellPitch + kFrameSize)), Tw(static_cast<int>(7 * kCellPitch + kFrameSize)));
     clpIcons.load(QString::fromStdString(InFolder(g.st.PicturesFolder, "ICONS.BMP")));
-    torpedoStrip_.load(QString::fromStdString(InFolder(g.st.PicturesFolder, "TORPEDO.BMP")));
     lblName = new QLabel(this);
     lblName->setObjectName("lblName");
     lblName->setAutoFillBackground(true);
@@ -91,6 +90,15 @@ void FrmSRS::PlaceBeside(const QWidget* output, int infoHeight) {
     MoveFrameTo(this, FrameRect(output).right() + 1, top);
 }
 
+// The torpedoes' strip is read when the first torpedo flies.
+const QPixmap& FrmSRS::TorpedoStrip() {
+    if (!torpedoStripRead_) {
+        torpedoStrip_.load(QString::fromStdString(InFolder(g_.st.PicturesFolder, "TORPEDO.BMP")));
+        torpedoStripRead_ = true;
+    }
+    return torpedoStrip_;
+}
+
 QRect FrmSRS::Px(double left, double top, double width, double height) const {
     return TwRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
 }
@@ -115,7 +123,7 @@ void FrmSRS::paintEvent(QPaintEvent*) {
             int cell = g_.views.scan.Icon[r][c];
             // A torpedo in flight over the sector shows instead of its icon.
             const int torpedoes = g_.views.scan.TorpedoCount[r][c];
-            if (torpedoes > 0 && !torpedoStrip_.isNull()) {
+            if (torpedoes > 0 && !TorpedoStrip().isNull()) {
                 const int tw = torpedoStrip_.width() / 9, n = std::min(torpedoes, 72) - 1;
                 p.drawPixmap(target, torpedoStrip_, QRect(n % 9 * tw, n / 9 * tw, tw, tw));
                 continue;

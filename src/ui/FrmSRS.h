@@ -47,8 +47,10 @@ protected:
 private:
     QRect Px(double left, double top, double width, double height) const;
     void PaintAnimations(QPainter& p);
+    const QPixmap& TorpedoStrip();
     Game& g_;
     QPixmap torpedoStrip_;
+    bool torpedoStripRead_ = false;
     int cursorRow_ = 0, cursorCol_ = 0;  // the keyboard's cell, 0 before first use
 };
 

@@ -14,12 +14,29 @@ namespace qv::ui {
 namespace {
 
 #ifdef QV_HAVE_XCB
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return atom;
+// The four names the hints use, asked of the server once for all windows (each
+// question is a wait for its answer) and kept for as long as the connection lasts.
+struct HintAtoms {
+    xcb_atom_t toolbar = XCB_ATOM_NONE, utility = XCB_ATOM_NONE, type = XCB_ATOM_NONE, motif = XCB_ATOM_NONE;
+};
+
+const HintAtoms& AtomsOf(xcb_connection_t* c) {
+    static xcb_connection_t* asked = nullptr;
+    static HintAtoms atoms;
+    if (asked == c) return atoms;
+    const char* const names[] = {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE",
+                                 "_MOTIF_WM_HINTS"};
+    xcb_atom_t* const into[] = {&atoms.toolbar, &atoms.utility, &atoms.type, &atoms.motif};
+    xcb_intern_atom_cookie_t cookies[4];
+    for (int i = 0; i < 4; ++i)
+        cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    for (int i = 0; i < 4; ++i) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        *into[i] = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+    }
+    asked = c;
+    return atoms;
 }
 
 // The kind goes first: a manager that has already framed the window reads its kind
@@ -28,14 +45,14 @@ void Send(QWidget* w, const MotifHints& h) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection() || !w->internalWinId()) return;
     xcb_connection_t* c = x11->connection();
+    const HintAtoms& atoms = AtomsOf(c);
     const auto id = static_cast<xcb_window_t>(w->internalWinId());
     if (h.palette) {
-        const xcb_atom_t kinds[] = {Atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), Atom(c, "_NET_WM_WINDOW_TYPE_UTILITY")};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, kinds);
+        const xcb_atom_t kinds[] = {atoms.toolbar, atoms.utility};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms.type, XCB_ATOM_ATOM, 32, 2, kinds);
     }
     const uint32_t motif[] = {h.flags, h.functions, h.decorations, 0, 0};
-    const xcb_atom_t hints = Atom(c, "_MOTIF_WM_HINTS");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, hints, hints, 32, 5, motif);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms.motif, atoms.motif, 32, 5, motif);
     xcb_flush(c);
 }
 #else

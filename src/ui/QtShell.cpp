@@ -17,9 +17,9 @@
 #include "core/Windows.h"
 #include "persist/UserFolders.h"
 #include "savegame/SaveGame.h"
-#include "ui/FrmEgg.h"
 #include "ui/FrmBackground.h"
 #include "ui/FrmCommands.h"
+#include "ui/FrmEgg.h"
 #include "ui/FrmFile.h"
 #include "ui/FrmGetNumber.h"
 #include "ui/FrmHelp.h"
@@ -63,9 +63,32 @@ void QtShell::SetWindow(int id, QWidget* w) {
     Adopt(w);
 }
 
+void QtShell::SetWindowMaker(int id, std::function<QWidget*()> make) {
+    if (id < 1 || id > kWindowCount || windows_[id]) return;
+    makers_[id] = std::move(make);
+}
+
+// Asking for a window is what makes it: every caller sees a real window, and one
+// the player never opens costs nothing at start.
+QWidget* QtShell::Window(int id) const {
+    if (id < 1 || id > kWindowCount) return nullptr;
+    if (windows_[id] || !makers_[id]) return windows_[id];
+    auto* self = const_cast<QtShell*>(this);
+    auto make = std::move(self->makers_[id]);
+    self->makers_[id] = nullptr;
+    QWidget* w = make();
+    self->SetWindow(id, w);
+    if (w && WindowMade) WindowMade(id, w);
+    return w;
+}
+
 // The last made goes first: a window may point at one made before it.
 void QtShell::DestroyWindows() {
     windows_.fill(nullptr);
+    makers_.fill(nullptr);
+    help_ = nullptr;
+    greeting_ = nullptr;
+    WindowMade = nullptr;
     output_ = nullptr;
     quiet_ = nullptr;
     wait_ = nullptr;
@@ -103,7 +126,7 @@ void QtShell::LogCleared() {
 // A repaint of the scan view is also the beat of its animations (a beam stays up
 // for a few repaints): each one holds the picture for a moment, idly.
 void QtShell::RepaintWindow(int id) {
-    QWidget* w = Window(id);
+    QWidget* w = MadeWindow(id);  // one not made yet is refreshed as it is first shown
     if (!w) return;
     if (auto* r = dynamic_cast<Refreshable*>(w)) r->Refresh();
     if (!w->isVisible()) return;
@@ -146,11 +169,11 @@ void QtShell::ShowWindow(int id, bool modal) {
 }
 
 void QtShell::HideWindow(int id) {
-    if (QWidget* w = Window(id)) w->hide();
+    if (QWidget* w = MadeWindow(id)) w->hide();
 }
 
 bool QtShell::IsVisible(int id) const {
-    QWidget* w = Window(id);
+    QWidget* w = MadeWindow(id);
     return w && w->isVisible();
 }
 
@@ -163,7 +186,7 @@ void QtShell::BringToFront(int id) {
 }
 
 void QtShell::RaiseWindow(int id) {
-    if (QWidget* w = Window(id); w && w->isVisible()) w->raise();
+    if (QWidget* w = MadeWindow(id); w && w->isVisible()) w->raise();
 }
 
 // The pointer is one state, as the game sees it: turning it on twice needs one off.
@@ -177,11 +200,11 @@ void QtShell::BusyPointer(bool on) {
 }
 
 void QtShell::ShowGeneralHelp() {
-    if (help_) help_->Open();
+    if (help_) help_()->Open();
 }
 
 void QtShell::ShowGreeting() {
-    if (greeting_) greeting_->Open();
+    if (greeting_) greeting_()->Open();
 }
 
 std::string QtShell::AskFileName(int mode, const std::string& proposed) {
@@ -261,7 +284,7 @@ void QtShell::PlanetMessage(const std::string&, const std::string&) {
 }
 
 int QtShell::ChooseResponse(const std::vector<std::string>& options) {
-    QWidget* panel = Window(frmSSControl);
+    QWidget* panel = MadeWindow(frmSSControl);
     FrmRespond window(options, panel && panel->isVisible() ? panel : nullptr);
     window.exec();
     return window.Chosen();

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,15 +35,23 @@ public:
     // DestroyWindows, which the program calls while the game still exists.
     void Attach(Game& g, FrmOutput* output, FrmQuiet* quiet, FrmShowMessage* wait);
     void SetWindow(int id, QWidget* w);
+    // A window the game first shows later is made the first time anything asks for
+    // it, and then fitted out by `WindowMade` as the windows made at start were.
+    void SetWindowMaker(int id, std::function<QWidget*()> make);
+    std::function<void(int id, QWidget* w)> WindowMade;
     // Takes a window that is not one of the 31 (a dialog, the message windows).
     void Adopt(QWidget* w);
     void DestroyWindows();
-    // The help window the panel's "Help" opens and the greeting (both adopted too).
-    void SetHelpWindows(FrmHelp* help, FrmEgg* greeting) {
-        help_ = help;
-        greeting_ = greeting;
+    // The help window the panel's "Help" opens and the greeting, each made when it
+    // is first opened (and adopted then).
+    void SetHelpWindows(std::function<FrmHelp*()> help, std::function<FrmEgg*()> greeting) {
+        help_ = std::move(help);
+        greeting_ = std::move(greeting);
     }
-    QWidget* Window(int id) const { return (id >= 1 && id <= kWindowCount) ? windows_[id] : nullptr; }
+    // The window of the list, made now if it was waiting for its first showing.
+    QWidget* Window(int id) const;
+    // The window only if it has been made: what was never made shows nothing.
+    QWidget* MadeWindow(int id) const { return (id >= 1 && id <= kWindowCount) ? windows_[id] : nullptr; }
 
     int ShowMessage(int number, const std::string& text, int buttons, bool systemBox, bool question) override;
     void PlayWave(const std::string& path) override;
@@ -84,11 +93,12 @@ public:
 private:
     Game* g_ = nullptr;
     std::array<QWidget*, kWindowCount + 1> windows_{};
+    std::array<std::function<QWidget*()>, kWindowCount + 1> makers_{};
     FrmOutput* output_ = nullptr;
     FrmQuiet* quiet_ = nullptr;
     FrmShowMessage* wait_ = nullptr;
-    FrmHelp* help_ = nullptr;
-    FrmEgg* greeting_ = nullptr;
+    std::function<FrmHelp*()> help_;
+    std::function<FrmEgg*()> greeting_;
     std::unique_ptr<SoundPlayer> sound_;
     std::vector<std::unique_ptr<QWidget>> owned_;  // in the order they were made
     bool busy_ = false;                            // the busy pointer is showing

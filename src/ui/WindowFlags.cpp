@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QObject>
+#include <algorithm>
 
 #include "core/Windows.h"
 #include "ui/ManagerHints.h"
@@ -48,14 +49,36 @@ WindowFrame Borderless() {
 // stands in for it. The caption is centred, so the boxes right of it (close, and on
 // the task-bar window minimise and maximise) need their room on both sides of it;
 // the sizes are those of openbox's usual theme.
-int TitleWidth(const QString& caption, bool taskBar) {
+namespace {
+
+QFont TitleFont(bool bold) {
     QFont font("Sans");
     font.setPointSizeF(8);
-    font.setBold(true);
-    const QFontMetrics m(font);
-    const int box = m.height() + 3, edge = m.height() - 2;
+    font.setBold(bold);
+    return font;
+}
+
+// The caption's width with the boxes on both sides, for text of that height.
+int TitleSpan(int advance, int height, bool taskBar) {
+    const int box = height + 3, edge = height - 2;
     const int right = edge + (taskBar ? 3 : 1) * box;
-    return m.horizontalAdvance(caption) + 2 * right + 2;
+    return advance + 2 * right + 2;
+}
+
+}  // namespace
+
+int TitleWidth(const QString& caption, bool taskBar) {
+    const QFontMetrics m(TitleFont(true));
+    return TitleSpan(m.horizontalAdvance(caption), m.height(), taskBar);
+}
+
+// The bold face is a font file of its own, read only for this. The regular face is
+// in use already: a caption it shows with room for bold to run a quarter wider (and
+// taller by two pixels) surely fits without reading the bold one.
+int WidthForTitle(int width, const QString& caption, bool taskBar) {
+    const QFontMetrics m(TitleFont(false));
+    if (TitleSpan(m.horizontalAdvance(caption) * 5 / 4, m.height() + 2, taskBar) <= width) return width;
+    return std::max(width, TitleWidth(caption, taskBar));
 }
 
 WindowFrame FrameOf(int id) {

@@ -27,6 +27,9 @@ struct WindowFrame {
 // on every window (openbox keeps a close box the window does not offer), and on the
 // window of the task bar also minimise and maximise.
 int TitleWidth(const QString& caption, bool taskBar);
+// The width a window `width` wide needs for its caption: its own, or else the
+// caption's TitleWidth.
+int WidthForTitle(int width, const QString& caption, bool taskBar);
 
 // The frame of window `id` of the window list (1..31).
 WindowFrame FrameOf(int id);

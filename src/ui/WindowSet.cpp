@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "core/Panel.h"
 #include "core/Windows.h"
-#include "ui/FrmAbout.h"
+#include "persist/SettingsFile.h"
 #include "ui/Accessibility.h"
+#include "ui/FrmAbout.h"
 #include "ui/FrmBackground.h"
 #include "ui/FrmBars.h"
 #include "ui/FrmBaseReport.h"
@@ -29,10 +31,11 @@
 #include "ui/FrmLibOptions.h"
 #include "ui/FrmMenu.h"
 #include "ui/FrmNAV.h"
+#include "ui/FrmOptions.h"
 #include "ui/FrmOutput.h"
 #include "ui/FrmPHA.h"
-#include "ui/FrmQuadSelect.h"
 #include "ui/FrmPRO.h"
+#include "ui/FrmQuadSelect.h"
 #include "ui/FrmQuiet.h"
 #include "ui/FrmSHE.h"
 #include "ui/FrmSRS.h"
@@ -47,9 +50,6 @@
 #include "ui/FrmTargetCalculator.h"
 #include "ui/FrmWinHelp.h"
 #include "ui/FrmZorakiReport.h"
-#include "ui/PlaceholderWindow.h"
-#include "ui/FrmOptions.h"
-#include "persist/SettingsFile.h"
 #include "ui/QtShell.h"
 #include "ui/ScreenClamp.h"
 #include "ui/Twips.h"
@@ -79,19 +79,55 @@ private:
     std::function<void()> act_;
 };
 
+bool WideScreen() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s && s->geometry().width() > 801;
+}
+
+QRect ScreenRect() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// Where a report first stands, made at start or later: the general report at the
+// right edge with the starbase report above it, the enemy report at the bottom right
+// of the damage report; on a small screen each in the middle.
+void PlaceReport(QtShell& shell, int id, QWidget* report) {
+    const QRect screen = ScreenRect();
+    if (!WideScreen()) {
+        MoveFrameTo(report, screen.center() - QRect(QPoint(), FrameSize(report)).center());
+        return;
+    }
+    auto generalTop = [&screen](QWidget* general) {
+        return screen.top() + screen.height() / 2 - FrameSize(general).height() * 2 / 3;
+    };
+    switch (id) {
+        case frmGeneralReport:
+            MoveFrameTo(report, screen.right() + 1 - FrameSize(report).width(), generalTop(report));
+            break;
+        case frmBaseReport:
+            MoveFrameTo(report, screen.right() + 1 - FrameSize(report).width(),
+                        generalTop(shell.Window(frmGeneralReport)) - FrameSize(report).height());
+            break;
+        case frmZorakiReport: {
+            const int damageRight =
+                FrameRect(shell.Window(frmStatus)).right() + 1 + FrameSize(shell.Window(frmDamageReport)).width();
+            MoveFrameTo(report, damageRight, screen.bottom() + 1 - FrameSize(report).height());
+            break;
+        }
+        default: break;
+    }
+}
 
 // Where each window first stands, frame against frame: the log at the top left with
 // the panel below it and the scan to its right; the status window at the bottom
 // left with the galactic record on top of it; the gauges at the bottom right and
-// the information strip at the top right; the general report at the right edge with
-// the starbase report above it; the enemy report at the bottom right of the damage
-// report; the library computer beside the panel, centred on it.
+// the information strip at the top right; the library computer beside the panel,
+// centred on it; and the reports made so far.
 void PlaceStartupWindows(QtShell& shell) {
-    QScreen* s = QGuiApplication::primaryScreen();
-    const QRect screen = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    const bool wide = s && s->geometry().width() > 801;
+    const QRect screen = ScreenRect();
+    const bool wide = WideScreen();
     auto w = [&shell](int id) { return shell.Window(id); };
-    auto centred = [&screen](QWidget* x) { MoveFrameTo(x, screen.center() - QRect(QPoint(), FrameSize(x)).center()); };
     auto bottomOf = [](QWidget* x) { return FrameRect(x).bottom() + 1; };
     QWidget* output = w(frmOutput);
     MoveFrameTo(output, screen.left(), screen.top());
@@ -110,20 +146,8 @@ void PlaceStartupWindows(QtShell& shell) {
     // Taller than the panel, it stays below the log all the same.
     const int comTop = commands->y() + (FrameSize(commands).height() - FrameSize(com).height()) / 2;
     MoveFrameTo(com, wide ? beside + 20 : beside - 20, std::max(comTop, bottomOf(output)));
-    QWidget* general = w(frmGeneralReport);
-    QWidget* bases = w(frmBaseReport);
-    QWidget* enemy = w(frmZorakiReport);
-    if (!wide) {
-        centred(general);
-        centred(bases);
-        centred(enemy);
-        return;
-    }
-    const int generalTop = screen.top() + screen.height() / 2 - FrameSize(general).height() * 2 / 3;
-    MoveFrameTo(general, screen.right() + 1 - FrameSize(general).width(), generalTop);
-    MoveFrameTo(bases, screen.right() + 1 - FrameSize(bases).width(), generalTop - FrameSize(bases).height());
-    const int damageRight = FrameRect(status).right() + 1 + FrameSize(w(frmDamageReport)).width();
-    MoveFrameTo(enemy, damageRight, screen.bottom() + 1 - FrameSize(enemy).height());
+    for (int id : {frmGeneralReport, frmBaseReport, frmZorakiReport})
+        if (QWidget* report = shell.MadeWindow(id)) PlaceReport(shell, id, report);
 }
 
 // The windows are placed before any has a frame, by an estimate of it; once the
@@ -152,7 +176,7 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::ActivationChange || !panel_->isActiveWindow()) return false;
         for (int id = 1; id <= kWindowCount; ++id) {
-            QWidget* w = shell_.Window(id);
+            QWidget* w = shell_.MadeWindow(id);
             if (w && w != panel_ && w->isVisible() && w->isMinimized())
                 w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         }
@@ -164,15 +188,14 @@ private:
     QWidget* panel_;
 };
 
-// Every window gets its frame; all but the two that cover the whole screen open
-// inside the screen whatever rule placed them.
-void FrameWindows(QtShell& shell) {
-    for (int id = 1; id <= kWindowCount; ++id) {
-        QWidget* w = shell.Window(id);
-        if (!w) continue;
-        ApplyFrame(w, FrameOf(id));
-        if (id != frmBackground && id != frmShip) KeepOnScreenWhenShown(w);
-    }
+// Every window gets its frame as it is made; all but the two that cover the whole
+// screen open inside the screen whatever rule placed them; each carries its number
+// and the words a screen reader needs.
+void FitOut(int id, QWidget* w) {
+    ApplyFrame(w, FrameOf(id));
+    if (id != frmBackground && id != frmShip) KeepOnScreenWhenShown(w);
+    w->setProperty("tag", QString::number(id));
+    MakeAccessible(w);
 }
 
 // The background stays below the game: touched, it brings the game's windows
@@ -180,7 +203,7 @@ void FrameWindows(QtShell& shell) {
 void KeepBackgroundBehind(QtShell& shell, FrmBackground* background, FrmCommands* commands) {
     background->Touched = [&shell, commands] {
         for (int id = kWindowCount; id >= 1; --id) {
-            QWidget* w = shell.Window(id);
+            QWidget* w = shell.MadeWindow(id);
             if (w && id != frmBackground && w->isVisible()) w->raise();
         }
         commands->ComeForward();
@@ -190,29 +213,65 @@ void KeepBackgroundBehind(QtShell& shell, FrmBackground* background, FrmCommands
 }
 
 // The manual, the help pages, the about window and the greeting stand outside the
-// window list: the panel, the menu and F1 open them.
-void CreateHelpWindows(Game& g, MissionScreens& screens, QtShell& shell, FrmMenu* menu) {
-    auto* help = new FrmHelp(g);
-    auto* pages = new FrmWinHelp(g, screens);
-    auto* about = new FrmAbout(g);
-    auto* greeting = new FrmEgg(g);
-    for (QWidget* w : std::initializer_list<QWidget*>{help, pages, about, greeting}) {
-        shell.Adopt(w);
-        KeepOnScreenWhenShown(w);
+// window list: the panel, the menu and F1 open them, and each is made the first
+// time it is opened.
+class HelpWindows {
+public:
+    HelpWindows(Game& g, MissionScreens& screens, QtShell& shell, FrmMenu* menu)
+        : g_(g), screens_(screens), shell_(shell), menu_(menu) {}
+
+    FrmHelp* Help() {
+        if (!help_) {
+            help_ = Fitted(new FrmHelp(g_), WindowFrame{});  // a close box, out of the task bar
+            help_->OpenAbout = [this](QPoint at) { About()->Open(&at); };
+        }
+        return help_;
     }
-    // The help windows keep their close box but stay out of the task bar.
-    ApplyFrame(help, WindowFrame{});
-    ApplyFrame(pages, WindowFrame{});
+    FrmWinHelp* Pages() {
+        if (!pages_) {
+            pages_ = Fitted(new FrmWinHelp(g_, screens_), WindowFrame{});
+            pages_->DebugCancelled = [menu = menu_] { menu->ShowMenuState(); };
+        }
+        return pages_;
+    }
     // The about window and the greeting have no control box: "OK" and the timer close them.
-    ApplyFrame(about, WindowFrame{true, false, false, false, false});
-    ApplyFrame(greeting, WindowFrame{true, false, false, false, false});
-    shell.SetHelpWindows(help, greeting);
-    help->OpenAbout = [about](QPoint at) { about->Open(&at); };
-    about->OpenGreeting = [greeting] { greeting->Open(); };
-    pages->DebugCancelled = [menu] { menu->ShowMenuState(); };
-    menu->OpenHelpPage = [pages](int page) { pages->Open(page); };
-    menu->OpenAbout = [about] { about->Open(); };
-    InstallHelpKey(help);
+    FrmAbout* About() {
+        if (!about_) {
+            about_ = Fitted(new FrmAbout(g_), WindowFrame{true, false, false, false, false});
+            about_->OpenGreeting = [this] { Greeting()->Open(); };
+        }
+        return about_;
+    }
+    FrmEgg* Greeting() {
+        if (!greeting_) greeting_ = Fitted(new FrmEgg(g_), WindowFrame{true, false, false, false, false});
+        return greeting_;
+    }
+
+private:
+    template <class W>
+    W* Fitted(W* w, const WindowFrame& frame) {
+        shell_.Adopt(w);
+        KeepOnScreenWhenShown(w);
+        ApplyFrame(w, frame);
+        MakeAccessible(w);
+        return w;
+    }
+    Game& g_;
+    MissionScreens& screens_;
+    QtShell& shell_;
+    FrmMenu* menu_;
+    FrmHelp* help_ = nullptr;
+    FrmWinHelp* pages_ = nullptr;
+    FrmAbout* about_ = nullptr;
+    FrmEgg* greeting_ = nullptr;
+};
+
+void CreateHelpWindows(Game& g, MissionScreens& screens, QtShell& shell, FrmMenu* menu) {
+    auto help = std::make_shared<HelpWindows>(g, screens, shell, menu);
+    shell.SetHelpWindows([help] { return help->Help(); }, [help] { return help->Greeting(); });
+    menu->OpenHelpPage = [help](int page) { help->Pages()->Open(page); };
+    menu->OpenAbout = [help] { help->About()->Open(); };
+    InstallHelpKey(menu, [help] { return help->Help(); });
 }
 
 }  // namespace
@@ -242,56 +301,63 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     shell.SetWindow(frmBackground, background);
     set.menu = new FrmMenu(g, screens, options.Debug);
     shell.SetWindow(frmMenu, set.menu);
-    set.difficulty = new FrmDifficulty(g, screens);
-    shell.SetWindow(frmDifficulty, set.difficulty);
     shell.SetWindow(frmGalaxy, new FrmGalaxy(g));
     auto* srs = new FrmSRS(g);
     shell.SetWindow(frmSRS, srs);
-    shell.SetWindow(frmSRSInfo, new FrmSRSInfo(g));
-    shell.SetWindow(frmNAV, new FrmNAV(g));
-    shell.SetWindow(frmPHA, new FrmPHA(g));
-    shell.SetWindow(frmTOR, new FrmTOR(g));
-    shell.SetWindow(frmPRO, new FrmPRO(g));
-    shell.SetWindow(frmDES, new FrmDES(g));
-    auto* she = new FrmSHE(g);
-    she->CentreBySizeOf(srs);
-    shell.SetWindow(frmSHE, she);
-    auto* transfer = new FrmDAM(g);
-    shell.SetWindow(frmDAM, transfer);
-    auto* damageReport = new FrmDamageReport(g, *transfer);
-    shell.SetWindow(frmDamageReport, damageReport);
-    auto* solarView = new FrmSolarSystem(g);
-    shell.SetWindow(frmSolarSystem, solarView);
-    auto* solarPanel = new FrmSSControl(g);
-    solarPanel->PlaceBeside(solarView);
-    shell.SetWindow(frmSSControl, solarPanel);
     shell.SetWindow(frmStatus, new FrmStatus(g));
     shell.SetWindow(frmBars, new FrmBars(g));
     shell.SetWindow(frmInfo, new FrmInfo(g));
-    shell.SetWindow(frmGeneralReport, new FrmGeneralReport(g));
-    shell.SetWindow(frmZorakiReport, new FrmZorakiReport(g));
-    shell.SetWindow(frmBaseReport, new FrmBaseReport(g));
     set.stars = new FrmStars(g);
     shell.Adopt(set.stars);
     shell.SetWindow(frmCOM, new FrmCOM(g));
-    shell.SetWindow(frmLibOptions, new FrmLibOptions(g));
-    shell.SetWindow(frmTargetCalculator, new FrmTargetCalculator(g, set.stars));
-    shell.SetWindow(frmQuadSelect, new FrmQuadSelect(g));
     set.commands = new FrmCommands(g, shell);
     shell.SetWindow(frmCommands, set.commands);
-    shell.SetWindow(frmFinalReport, new FrmFinalReport(g, output));
-    shell.SetWindow(frmShip, new FrmShip(g));
+    // The windows the game first shows later are made when they are first asked for.
+    shell.SetWindowMaker(frmDAM, [&g] { return new FrmDAM(g); });
+    shell.SetWindowMaker(frmDamageReport, [&g, &shell] {
+        auto* report = new FrmDamageReport(g, *static_cast<FrmDAM*>(shell.Window(frmDAM)));
+        report->PlaceBeside(shell.Window(frmStatus));
+        return report;
+    });
+    auto placed = [&shell](int id, QWidget* report) {
+        PlaceReport(shell, id, report);
+        return report;
+    };
+    shell.SetWindowMaker(frmGeneralReport, [&g, placed] { return placed(frmGeneralReport, new FrmGeneralReport(g)); });
+    shell.SetWindowMaker(frmZorakiReport, [&g, placed] { return placed(frmZorakiReport, new FrmZorakiReport(g)); });
+    shell.SetWindowMaker(frmBaseReport, [&g, placed] { return placed(frmBaseReport, new FrmBaseReport(g)); });
+    shell.SetWindowMaker(frmDifficulty, [&g, &screens] { return new FrmDifficulty(g, screens); });
+    shell.SetWindowMaker(frmSRSInfo, [&g] { return new FrmSRSInfo(g); });
+    shell.SetWindowMaker(frmNAV, [&g] { return new FrmNAV(g); });
+    shell.SetWindowMaker(frmPHA, [&g] { return new FrmPHA(g); });
+    shell.SetWindowMaker(frmTOR, [&g] { return new FrmTOR(g); });
+    shell.SetWindowMaker(frmPRO, [&g] { return new FrmPRO(g); });
+    shell.SetWindowMaker(frmDES, [&g] { return new FrmDES(g); });
+    shell.SetWindowMaker(frmSHE, [&g, srs] {
+        auto* she = new FrmSHE(g);
+        she->CentreBySizeOf(srs);
+        return she;
+    });
+    shell.SetWindowMaker(frmSolarSystem, [&g] { return new FrmSolarSystem(g); });
+    shell.SetWindowMaker(frmSSControl, [&g, &shell] {
+        auto* panel = new FrmSSControl(g);
+        panel->PlaceBeside(shell.Window(frmSolarSystem));
+        return panel;
+    });
+    shell.SetWindowMaker(frmLibOptions, [&g] { return new FrmLibOptions(g); });
+    shell.SetWindowMaker(frmTargetCalculator, [&g, stars = set.stars] { return new FrmTargetCalculator(g, stars); });
+    shell.SetWindowMaker(frmQuadSelect, [&g] { return new FrmQuadSelect(g); });
+    shell.SetWindowMaker(frmFinalReport, [&g, output] { return new FrmFinalReport(g, output); });
+    shell.SetWindowMaker(frmShip, [&g] { return new FrmShip(g); });
+    shell.SetWindowMaker(frmOptions, [&g] { return new FrmOptions(g); });
     CreateHelpWindows(g, screens, shell, set.menu);
-    shell.SetWindow(frmOptions, new FrmOptions(g));
-    for (int id = 1; id <= kWindowCount; ++id) {
-        if (shell.Window(id)) continue;
-        shell.SetWindow(id, new PlaceholderWindow(id, false));  // none left: every window is real
-    }
-    damageReport->PlaceBeside(shell.Window(frmStatus));
     PlaceStartupWindows(shell);
     srs->PlaceBeside(output, shell.Window(frmInfo)->height());
     PlaceAgainWhenFramed(shell, srs);
-    FrameWindows(shell);
+    DescribeScanCells(g, shell);
+    for (int id = 1; id <= kWindowCount; ++id)
+        if (QWidget* w = shell.MadeWindow(id)) FitOut(id, w);
+    shell.WindowMade = FitOut;
     KeepBackgroundBehind(shell, background, set.commands);
     set.commands->installEventFilter(new BringBackMinimised(shell, set.commands));
     // The message window answers a close request itself; the notice refuses it.
@@ -302,7 +368,9 @@ WindowSet CreateWindows(Game& g, MissionScreens& screens, const StartOptions& op
     // The star list has no control box either; its "&Cancel" closes it.
     ApplyFrame(set.stars, WindowFrame{true, false, false, false, false});
     KeepOnScreenWhenShown(set.stars);
-    MakeWindowSetAccessible(g, shell, set.commands->cmdScapeGoat, {quiet, wait, set.stars});
+    for (QWidget* w : {static_cast<QWidget*>(quiet), static_cast<QWidget*>(wait), static_cast<QWidget*>(set.stars)})
+        MakeAccessible(w);
+    InstallAccessibility(set.commands->cmdScapeGoat);
     return set;
 }
 

@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
+#include "core/Windows.h"
 #include "persist/Names.h"
 #include "savegame/SavedGames.h"
 #include "ui/FrmCommands.h"
@@ -71,7 +72,9 @@ int main(int argc, char** argv) {
     windows.commands->FillNameLists = [&] {
         qv::LoadCaptainNames(game, screens.Names);
         windows.menu->FillNames();
-        windows.difficulty->FillNames();
+        // The difficulty window fills its list as it shows; until then it waits unmade.
+        if (auto* difficulty = dynamic_cast<qv::ui::FrmDifficulty*>(shell.MadeWindow(qv::frmDifficulty)))
+            difficulty->FillNames();
     };
     if (args.quitAfterStart) {
         // Measured start-up ends when the panel is shown and the program is idle.

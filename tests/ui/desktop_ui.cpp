@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -130,6 +131,34 @@ private slots:
         QVERIFY(touched);
         QTRY_COMPARE(QApplication::activeWindow(), Win(frmCommands));
         background->Touched = previous;
+    }
+
+    // The background reads its picture only when it is painted or asked about; the
+    // settings' picture is still found, or reported missing, and a colour replaces it.
+    void theBackgroundShowsTheSettingsPictureOrColour() {
+        auto* background = qobject_cast<FrmBackground*>(Win(frmBackground));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("RED.BMP");
+        QImage red(64, 48, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(path, "BMP"));
+        const bool wasVisible = background->isVisible();
+        background->show();
+        Settings s = game->opt;
+        s.BackGround = "Picture";
+        s.Picture = path.toStdString();
+        QVERIFY(shell->ShowLook(s, true));
+        const QPoint middle = background->rect().center();
+        QCOMPARE(background->grab().toImage().pixelColor(middle), QColor(Qt::red));
+        s.Picture = dir.filePath("NONE.BMP").toStdString();
+        QVERIFY(!shell->ShowLook(s, true));
+        s.BackGround = "Color";
+        s.Color = 255 << 8;  // green
+        QVERIFY(shell->ShowLook(s, true));
+        QVERIFY(!background->HasPicture());
+        QCOMPARE(background->grab().toImage().pixelColor(middle), QColor(0, 255, 0));
+        QVERIFY(shell->ShowLook(game->opt, true));
+        background->setVisible(wasVisible);
     }
 
     void panelKeysWorkFromTheLogTheScanTheRecordAndTheBackground() {
@@ -416,6 +445,13 @@ private slots:
         QVERIFY(width >= TitleWidth(title, false));
         QVERIFY(TitleWidth("Commands", true) > TitleWidth("Commands", false));
         QVERIFY(TitleWidth("Library Computer", false) > TitleWidth("Status", false));
+        // A window keeps its own width only where the caption fits in it.
+        for (const char* caption : {"Library Computer", "Commands", "WWWWWWWWWWWWWWWWWWWW"})
+            for (bool taskBar : {false, true}) {
+                const int title = TitleWidth(caption, taskBar);
+                for (int width : {0, title - 1, title, title + 1, title + title / 5, title * 2})
+                    QCOMPARE(WidthForTitle(width, caption, taskBar), std::max(width, title));
+            }
     }
 
     // The manager is told that a window without a control box offers no close, only

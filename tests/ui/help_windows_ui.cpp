@@ -14,11 +14,14 @@
 #include "core/HelpText.h"
 #include "core/Windows.h"
 #include "turn/Commands.h"
+#include "ui/Accessibility.h"
 #include "ui/FrmAbout.h"
 #include "ui/FrmHelp.h"
 #include "ui/FrmInfo.h"
+#include "ui/FrmMenu.h"
 #include "ui/FrmMinimize.h"
 #include "ui/FrmWinHelp.h"
+#include "ui/PlaceholderWindow.h"
 #include "ui/UiProgram.h"
 
 using namespace qv;
@@ -62,6 +65,25 @@ private slots:
         game = &program->game;
     }
     void cleanupTestCase() { delete program; }
+
+    // A window the game first shows later waits unmade until it is asked for; then it
+    // is real and fitted out as the windows made at start are.
+    void theWindowsShownLaterAreMadeWhenFirstAskedFor() {
+        for (int id : {frmOptions, frmLibOptions, frmDifficulty, frmTargetCalculator, frmFinalReport, frmSSControl,
+                       frmGeneralReport, frmDamageReport, frmDAM})
+            QVERIFY2(!shell->MadeWindow(id) && !shell->IsVisible(id), WindowName(id));
+        QVERIFY(!TopLevel<FrmHelp>("frmHelp") && !TopLevel<FrmAbout>("frmAbout"));
+        for (int id = 1; id <= kWindowCount; ++id) {
+            QWidget* w = shell->Window(id);
+            QVERIFY2(w && !dynamic_cast<PlaceholderWindow*>(w), WindowName(id));
+            QCOMPARE(shell->MadeWindow(id), w);
+            QCOMPARE(w->objectName(), QString(WindowName(id)));
+            QCOMPARE(w->property("tag").toString(), QString::number(id));
+            QVERIFY2(!w->accessibleDescription().isEmpty(), WindowName(id));
+            QCOMPARE(w->accessibleDescription(), WindowCaptionOf(w));
+        }
+        QVERIFY(shell->MadeWindow(frmSolarSystem));  // the planet panel stands beside it
+    }
 
     void thePanelsHelpOpensTheManualAtItsFirstSection() {
         QString shown, listed;
@@ -149,17 +171,21 @@ private slots:
     }
 
     void theHelpPagesShowOnePageAtATime() {
-        auto* pages = TopLevel<FrmWinHelp>("frmWinHelp");
-        QVERIFY(pages);
+        FrmWinHelp* pages = nullptr;
         int visiblePages = 0;
         bool strategyShown = false;
-        WhileModal([&](QWidget*) {
+        WhileModal([&](QWidget* w) {
+            pages = qobject_cast<FrmWinHelp*>(w);
+            QVERIFY(pages);
             for (QFrame* p : pages->pnlBack) visiblePages += p->isVisible();
             strategyShown = pages->pnlBack[2]->isVisible();
             pages->cmdPage[2]->click();
             strategyShown = strategyShown && pages->fraPage[2]->isVisible() && !pages->fraPage[0]->isVisible();
         });
-        pages->Open(2);
+        // The menu's entry makes the window on its first opening.
+        program->windows.menu->OpenHelpPage(2);
+        QVERIFY(pages);
+        QCOMPARE(TopLevel<FrmWinHelp>("frmWinHelp"), pages);
         QCOMPARE(visiblePages, 1);
         QVERIFY(strategyShown);
         // The spin button has no bounds.
@@ -168,10 +194,11 @@ private slots:
     }
 
     void theAboutWindowScrollsItsCredits() {
-        auto* about = TopLevel<FrmAbout>("frmAbout");
-        QVERIFY(about);
+        FrmAbout* about = nullptr;
         QString first, later;
-        WhileModal([&](QWidget*) {
+        WhileModal([&](QWidget* w) {
+            about = qobject_cast<FrmAbout*>(w);
+            QVERIFY(about);
             QTest::qWait(150);
             first = about->lblScroll->text();
             for (int i = 0; i < 200; ++i) about->ScrollTick();
@@ -179,7 +206,8 @@ private slots:
             about->cmdOK->click();
             about->ScrollTick();
         });
-        about->Open();
+        program->windows.menu->OpenAbout();
+        QVERIFY(about);
         QVERIFY(first.contains("CREDITS"));
         QVERIFY(later.size() < first.size());
         QVERIFY(!about->isVisible());

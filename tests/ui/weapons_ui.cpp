@@ -122,6 +122,19 @@ private slots:
 
     // PHA, Add, a click on an empty sector, a click back on the phaser window, Other
     // in the number window, Accept.
+    // The torpedoes' strip is read when the first torpedo flies; the torpedo then
+    // shows over its sector.
+    void aTorpedoInFlightShowsOverItsSector() {
+        Srs()->show();
+        game->views.scan.TorpedoCount[3][3] = 0;
+        const QImage before = Srs()->grab().toImage();
+        game->views.scan.TorpedoCount[3][3] = 1;
+        const QImage flying = Srs()->grab().toImage();
+        game->views.scan.TorpedoCount[3][3] = 0;
+        QVERIFY(flying != before);
+        QCOMPARE(Srs()->grab().toImage(), before);
+    }
+
     void phasersMarkedAndFiredWithTheMouse() {
         int asked = 0;
         Answerer answers([&asked](FrmGetNumber* n) {
