@@ -22,12 +22,6 @@ namespace qv::fuzz {
 // "Ignore" so the run goes on.
 using test::QuietShell;
 
-// A game with a mission of the given kind in progress.
-inline void StartMission(Game& g, int type, int skill, const std::string& folder = QV_DATA_DIR) {
-    test::StartTestGame(g, folder, 1);
-    test::StartTestMission(g, "Tavish", type, skill, 1);
-}
-
 // A folder of the fuzzer's own, made once and holding the files each input becomes;
 // QUARVESK_HOME points into it, so no player's file is ever touched. It is in memory
 // where the machine has /dev/shm, so the saves' flushes to the disk cost nothing.
@@ -52,6 +46,14 @@ inline const std::string& Scratch() {
         return std::string(made);
     }()};
     return folder.path;
+}
+
+// A game with a mission of the given kind in progress, its player's files in the
+// fuzzer's scratch folder.
+inline void StartMission(Game& g, int type, int skill, const std::string& folder = QV_DATA_DIR) {
+    Scratch();  // the player's files of this fuzzer's own, whatever runs beside it
+    test::StartTestGame(g, folder, 1);
+    test::StartTestMission(g, "Tavish", type, skill, 1);
 }
 
 // The input written as a file, as the program would find it on the disk.
