@@ -165,15 +165,16 @@ void FrmOptions::BuildOutput(QWidget* page) {
     cmdSelFore = Button(colours, "cmdSelFore", "Pick", TwRect(1250, 1290, 1000, 360));
     connect(cmdSelBack, &QPushButton::clicked, this,
             [this] { PickColour(g_.opt.OutputBackColor, "Select Background Color"); });
-    connect(cmdSelFore, &QPushButton::clicked, this, [this] { PickColour(g_.opt.OutputForeColor, "Select Text Color"); });
+    connect(cmdSelFore, &QPushButton::clicked, this,
+            [this] { PickColour(g_.opt.OutputForeColor, "Select Text Color"); });
     cmdClear = Button(page, "cmdClear", "Clear Output", TwRect(2040, 1350, 1700, 420));
     connect(cmdClear, &QPushButton::clicked, this, [this] { ClearOutput(g_); });
 }
 
 void FrmOptions::BuildGeneral(QWidget* page) {
     chkSound = Box(page, "chkSound", "Sound", TwRect(240, 200, 4000, 300), &Settings::Sound);
-    chkSuppress = Box(page, "chkSuppress", "Enable Theme Dialog Sounds", TwRect(240, 600, 4000, 300),
-                      &Settings::ThemeSounds);
+    chkSuppress =
+        Box(page, "chkSuppress", "Enable Theme Dialog Sounds", TwRect(240, 600, 4000, 300), &Settings::ThemeSounds);
     chkNameConfig = new QCheckBox("Save configuration by name", page);
     chkNameConfig->setObjectName("chkNameConfig");
     chkNameConfig->setGeometry(TwRect(240, 1000, 4000, 300));
@@ -289,6 +290,9 @@ void FrmOptions::showEvent(QShowEvent* e) {
     // Each showing is the point "&Cancel" comes back to.
     OptionsActivated(g_);
     ShowSettings();
+    // Opened from the command panel's key or button, it takes the keyboard, so that
+    // Escape cancels it rather than reaching the panel.
+    activateWindow();
 }
 
 void FrmOptions::closeEvent(QCloseEvent* e) {
