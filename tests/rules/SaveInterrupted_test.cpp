@@ -14,8 +14,10 @@
 
 #include "core/Startup.h"
 #include "mission/MenuRules.h"
+#include "persist/SettingsFile.h"
 #include "persist/UserFolders.h"
 #include "savegame/LoadGame.h"
+#include "savegame/PackedSave.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SavedGames.h"
 #include "support/CaseName.h"
@@ -196,6 +198,66 @@ TEST_P(SaveOnAFullDisk, LeavesTheOldPairWholeAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Drills, SaveOnAFullDisk,
                          ::testing::Values(FullDisk{"OnTheGameFile", false}, FullDisk{"OnTheLogFile", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The other files the game replaces on a full disk: the packed-save store and the
+// settings file. In a child whose files may not grow past what is on the disk now,
+// the write fails, the player is told, and the file is byte for byte as it was with
+// nothing left beside it; the packed game still loads.
+struct FullDiskWrite {
+    const char* name;
+    std::string (*file)();
+    bool (*write)(Program& p);  // true when the game said it wrote
+};
+QV_PRINTS_CASE_NAME(FullDiskWrite)
+
+class WriteOnAFullDisk : public ::testing::TestWithParam<FullDiskWrite> {};
+
+TEST_P(WriteOnAFullDisk, LeavesTheFileWholeAndSaysSo) {
+    TempHome home;
+    Program p(1);
+    p.Start("Tavish", 3);
+    p.shell.answers.assign(100, kOK);
+    ASSERT_TRUE(SaveTempPressed(p.g, p.g.views.screens));
+    const std::string file = GetParam().file();
+    const std::string before = ReadFile(file);
+    ASSERT_FALSE(before.empty());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{before.size(), before.size()};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        for (int i = 0; i < 50; ++i) PrintOutput(p.g, "a longer log, line " + std::to_string(i));
+        p.shell.messages.clear();
+        const bool wrote = GetParam().write(p);
+        _exit(!wrote && !p.shell.messages.empty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write went through or was not reported";
+    EXPECT_EQ(ReadFile(file), before);
+    for (const auto& e : fs::directory_iterator(fs::path(file).parent_path())) {
+        const std::string f = e.path().filename().string();
+        EXPECT_TRUE(f == "QUARVESK.INI" || f == "QUARVESK.SAV") << "left beside it: " << f;
+    }
+    Program after(2);
+    after.g.st.PlayerName = "Tavish";
+    after.shell.answers.assign(100, kOK);
+    EXPECT_TRUE(LoadTempPressed(after.g, after.g.views.screens));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drills, WriteOnAFullDisk,
+                         ::testing::Values(FullDiskWrite{"PackedSave", PackedStoreFile,
+                                                         [](Program& p) {
+                                                             p.g.st.UnsavedChanges = kTrue;
+                                                             return SaveTempPressed(p.g, p.g.views.screens);
+                                                         }},
+                                           FullDiskWrite{"SettingsWrite", SettingsFile,
+                                                         [](Program& p) {
+                                                             return WriteSettings(p.g, "A Captain Not Yet Written");
+                                                         }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
