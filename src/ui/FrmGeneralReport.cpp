@@ -29,11 +29,15 @@ QLabel* Figure(QWidget* parent, const QString& caption, int left, int top, int w
 
 }  // namespace
 
+QSize FrmGeneralReport::FixedSize() {
+    return TwSize(3975, 3100);
+}
+
 FrmGeneralReport::FrmGeneralReport(Game& g, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), g_(g) {
     setObjectName("frmGeneralReport");
     setWindowTitle(WindowCaption(frmGeneralReport));
-    setFixedSize(TwSize(3975, 3100));
+    setFixedSize(FixedSize());
     setFont(ScaledFont("Arial", 8));
     lblCondition = PlacedLabel("", this, TwRect(60, 60, 1800, 420));
     lblCondition->setObjectName("lblCondition");

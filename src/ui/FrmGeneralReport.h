@@ -20,6 +20,9 @@ class FrmGeneralReport : public QWidget, public Refreshable {
     Q_OBJECT
 public:
     explicit FrmGeneralReport(Game& g, QWidget* parent = nullptr);
+    // Its size, known before the window is made (the start-up placement keeps the
+    // library computer clear of it).
+    static QSize FixedSize();
     void Refresh() override;
     QLabel* lblCondition = nullptr;
     QGroupBox* fraMission = nullptr;

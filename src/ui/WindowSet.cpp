@@ -145,7 +145,18 @@ void PlaceStartupWindows(QtShell& shell) {
     const int beside = FrameRect(commands).right() + 1;
     // Taller than the panel, it stays below the log all the same.
     const int comTop = commands->y() + (FrameSize(commands).height() - FrameSize(com).height()) / 2;
-    MoveFrameTo(com, wide ? beside + 20 : beside - 20, std::max(comTop, bottomOf(output)));
+    // On a wide screen it stays clear of the reports' column at the right edge (the
+    // general report's frame is as much wider than the report as the computer's is);
+    // where the row beside the panel is too narrow, it goes under the panel's end.
+    const int frame = FrameSize(com).width() - com->width();
+    const int reportsLeft = screen.right() + 1 - (FrmGeneralReport::FixedSize().width() + frame);
+    if (!wide)
+        MoveFrameTo(com, beside - 20, std::max(comTop, bottomOf(output)));
+    else if (beside + FrameSize(com).width() <= reportsLeft)
+        MoveFrameTo(com, std::min(beside + 20, reportsLeft - FrameSize(com).width()),
+                    std::max(comTop, bottomOf(output)));
+    else
+        MoveFrameTo(com, beside - FrameSize(com).width(), bottomOf(commands));
     for (int id : {frmGeneralReport, frmBaseReport, frmZorakiReport})
         if (QWidget* report = shell.MadeWindow(id)) PlaceReport(shell, id, report);
 }

@@ -360,7 +360,15 @@ private slots:
         QCOMPARE(frame(frmGalaxy).left(), frame(frmStatus).left());
         QCOMPARE(frame(frmOutput).bottom() + 1, frame(frmCommands).top());
         QCOMPARE(frame(frmOutput).right() + 1, frame(frmSRS).left());
-        QCOMPARE(frame(frmCommands).right() + 1 + (wide ? 20 : -20), frame(frmCOM).left());
+        // The computer stands beside the panel, or, where the row beside it is too
+        // narrow for it and the reports' column, under the panel's right end.
+        const bool under = frame(frmCOM).top() == frame(frmCommands).bottom() + 1;
+        if (!wide)
+            QCOMPARE(frame(frmCommands).right() + 1 - 20, frame(frmCOM).left());
+        else if (under)
+            QCOMPARE(frame(frmCOM).right(), frame(frmCommands).right());
+        else
+            QVERIFY(frame(frmCOM).left() > frame(frmCommands).right());
         QVERIFY(frame(frmCOM).top() > frame(frmOutput).bottom());
         std::vector<std::pair<int, int>> pairs = {
             {frmGalaxy, frmStatus}, {frmOutput, frmCommands}, {frmOutput, frmSRS}, {frmSRS, frmCOM},
@@ -376,6 +384,8 @@ private slots:
                                        {frmDamageReport, frmZorakiReport},
                                        {frmBaseReport, frmGeneralReport},
                                        {frmGeneralReport, frmBars},
+                                       {frmCOM, frmGeneralReport},
+                                       {frmCOM, frmBaseReport},
                                        {frmZorakiReport, frmBars}});
         }
         for (auto [a, b] : pairs)
