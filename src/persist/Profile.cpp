@@ -17,8 +17,7 @@ using profile::ThroughBuffer;
 using profile::TrimProfileBlanks;
 
 ProfileFile::ProfileFile(const std::string& file) {
-    bool exists = false;
-    problem_ = profile::ReadProfileText(file, text_, exists);
+    problem_ = profile::ReadProfileText(file, text_);
     if (!problem_.empty()) text_.clear();
     // Only where each section's body lies: a look-up reads its own section's lines.
     Body* open = nullptr;  // the body being measured, while its section is the first of its name
@@ -64,8 +63,7 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 std::string WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                       const std::string& file) {
     std::string text;
-    bool exists = false;
-    if (std::string why = profile::ReadProfileText(file, text, exists); !why.empty()) return why;
+    if (std::string why = profile::ReadProfileText(file, text); !why.empty()) return why;
     profile::ProfileDocument doc(text);
     if (std::string why = doc.Set(section, key, value); !why.empty()) return why;
     return ReplaceFile(file, doc.Text());

@@ -8,8 +8,7 @@ namespace qv {
 
 ProfileBatch::ProfileBatch(std::string file) : file_(std::move(file)) {
     std::string contents;
-    bool exists = false;
-    why_ = profile::ReadProfileText(file_, contents, exists);
+    why_ = profile::ReadProfileText(file_, contents);
     if (why_.empty()) doc_ = std::make_unique<profile::ProfileDocument>(contents);
 }
 

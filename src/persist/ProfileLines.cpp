@@ -46,12 +46,11 @@ std::string ThroughBuffer(std::string_view v) {
     return std::string(v);
 }
 
-std::string ReadProfileText(const std::string& file, std::string& text, bool& exists) {
+std::string ReadProfileText(const std::string& file, std::string& text) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status st = fs::status(file, ec);
-    exists = !ec && fs::exists(st);
-    if (!exists) return "";
+    if (ec || !fs::exists(st)) return "";
     if (!fs::is_regular_file(st)) return file + " is not a file";
     if (const uintmax_t size = fs::file_size(file, ec); !ec && size > kProfileFileMost)
         return file + " is too large to be read (" + std::to_string(size) + " bytes, at most " +

@@ -54,8 +54,8 @@ void EachHeaderLine(std::string_view all, Fn&& header) {
     }
 }
 
-// Reads a whole profile file. "" when it was read or does not exist (`exists` says
-// which); otherwise why it was refused: not a file, too large, or unreadable.
-std::string ReadProfileText(const std::string& file, std::string& text, bool& exists);
+// Reads a whole profile file: "" when it was read or does not exist (then `text` is
+// left as it was); otherwise why it was refused: not a file, too large, unreadable.
+std::string ReadProfileText(const std::string& file, std::string& text);
 
 }  // namespace qv::profile
