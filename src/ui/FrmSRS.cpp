@@ -14,6 +14,7 @@
 #include "tactical/ScanView.h"
 #include "ui/Accessibility.h"
 #include "ui/MarkingWindow.h"
+#include "ui/Pictures.h"
 #include "ui/ScreenClamp.h"
 #include "ui/Twips.h"
 
@@ -38,7 +39,7 @@ FrmSRS::FrmSRS(Game& g, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Tw(static_cast<int>(7 * kCellPitch + kFrameSize)), Tw(static_cast<int>(7 * kCellPitch + kFrameSize)));
-    clpIcons.load(QString::fromStdString(InFolder(g.st.PicturesFolder, "ICONS.BMP")));
+    clpIcons = QPixmap::fromImage(ReadBitmap(InFolder(g.st.PicturesFolder, "ICONS.BMP")));
     lblName = new QLabel(this);
     lblName->setObjectName("lblName");
     lblName->setAutoFillBackground(true);

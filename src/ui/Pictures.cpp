@@ -1,6 +1,9 @@
 #include "ui/Pictures.h"
 
 #include <QEvent>
+#include <QFile>
+#include <QImageReader>
+#include <QString>
 
 namespace qv::ui {
 namespace {
@@ -29,6 +32,14 @@ private:
 
 void PictureOnFirstShow(QLabel* label, std::function<QPixmap()> picture) {
     label->installEventFilter(new PictureWhenShown(label, std::move(picture)));
+}
+
+QImage ReadBitmap(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    QImageReader reader(&file, "BMP");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }  // namespace qv::ui

@@ -1,6 +1,8 @@
 // quarvesk: the game's windows. Start-up runs in the command panel.
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +18,10 @@
 #include "savegame/SavedGames.h"
 #include "ui/FrmCommands.h"
 #include "ui/FrmDifficulty.h"
+#include "ui/FontWarmUp.h"
 #include "ui/FrmMenu.h"
+#include "ui/GameStyle.h"
+#include "ui/Pictures.h"
 #include "ui/QtShell.h"
 #include "ui/SoundPlayer.h"
 #include "ui/WindowSet.h"
@@ -50,8 +55,11 @@ UiArgs ParseArgs(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    qv::ui::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.ApplicationReady();
     QApplication::setApplicationName("Quarvesk");
+    QApplication::setStyle(new qv::ui::GameStyle);
     UiArgs args = ParseArgs(argc, argv);
 
     qv::ui::QtShell shell;
@@ -65,7 +73,7 @@ int main(int argc, char** argv) {
     in.seed = args.seed;
     qv::StartupRules(game, in);
     qv::InstallSavedGames(game);
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(game.st.PicturesFolder + "QUARVESK.BMP")));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(qv::ui::ReadBitmap(game.st.PicturesFolder + "QUARVESK.BMP"))));
 
     qv::MissionScreens& screens = game.views.screens;
     qv::ui::WindowSet windows = qv::ui::CreateWindows(game, screens, in.options, shell);

@@ -1,0 +1,23 @@
+// The game's windows wear the desktop's own style, with one change: the few standard
+// pictures the start-up windows show (the information strip's close, maximise and
+// minimise buttons, the menu bar's arrow for menus that do not fit) are drawn by the
+// game when they are painted, instead of being read from the style's picture files
+// as the windows are made, which loaded every image plugin at start.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace qv::ui {
+
+class GameStyle : public QProxyStyle {
+public:
+    GameStyle() = default;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};
+
+// The picture the game draws for a standard one, or a null icon for the others.
+QIcon DrawnStandardIcon(QStyle::StandardPixmap icon);
+
+}  // namespace qv::ui
