@@ -3,6 +3,8 @@
 // minimise buttons, the menu bar's arrow for menus that do not fit) are drawn by the
 // game when they are painted, instead of being read from the style's picture files
 // as the windows are made, which loaded every image plugin at start.
+// It wraps the style the application chose (the desktop's, or the one the player
+// asked for with -style or QT_STYLE_OVERRIDE).
 #pragma once
 
 #include <QProxyStyle>
@@ -11,7 +13,8 @@ namespace qv::ui {
 
 class GameStyle : public QProxyStyle {
 public:
-    GameStyle() = default;
+    // Takes the base style over; without one, the desktop's own.
+    explicit GameStyle(QStyle* base = nullptr) : QProxyStyle(base) {}
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     fonts.ApplicationReady();
     QApplication::setApplicationName("Quarvesk");
-    QApplication::setStyle(new qv::ui::GameStyle);
+    QApplication::setStyle(new qv::ui::GameStyle(QApplication::style()));
     UiArgs args = ParseArgs(argc, argv);
 
     qv::ui::QtShell shell;

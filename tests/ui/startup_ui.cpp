@@ -46,7 +46,7 @@ private slots:
         const QImage icon = ReadBitmap(GamePicture("QUARVESK.BMP"));
         QCOMPARE(icon.size(), QSize(32, 32));
         QVERIFY(!ReadBitmap(GamePicture("ICONS.BMP")).isNull());
-        QApplication::setStyle(new GameStyle);
+        QApplication::setStyle(new GameStyle(QApplication::style()));
         QWidget window;
         auto* bar = new QMenuBar(&window);
         bar->addMenu("&Game");
@@ -100,6 +100,18 @@ private slots:
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) red |= qRed(centre.pixel(x, y)) > 100 && qAlpha(centre.pixel(x, y)) > 100;
         QVERIFY(red);
+    }
+
+    // The style the application chose stays the base, so a style the player asked
+    // for is the one the windows wear.
+    void TheChosenStyleStaysUnderneath() {
+        QApplication::setStyle("Windows");
+        QApplication::setStyle(new GameStyle(QApplication::style()));
+        auto* game = dynamic_cast<GameStyle*>(QApplication::style());
+        QVERIFY(game != nullptr);
+        QCOMPARE(game->baseStyle()->name(), QString("windows"));
+        QWidget w;
+        QCOMPARE(w.style()->pixelMetric(QStyle::PM_ButtonMargin), game->baseStyle()->pixelMetric(QStyle::PM_ButtonMargin));
     }
 
     void OtherStandardPicturesAreTheDesktopStyles() {
