@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <set>
 #include <thread>
@@ -150,6 +151,22 @@ TEST(SaveInterrupted, LoadingBesideAGameThatSavesNeverSpoilsItsSave) {
 // a full disk), on the game file or only on the log after the game file went
 // through: the save says so, reports nothing as saved, the old pair is exactly as
 // it was and no temporary is left.
+// Runs the drill in a child process whose files may not grow past `most` bytes, as
+// on a full disk; true when the child ran to its end and the drill held.
+bool InAChildOnAFullDisk(rlim_t most, const std::function<bool()>& drill) {
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{most, most};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(drill() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 struct FullDisk {
     const char* name;
     bool onTheLog;  // the game file fits, the longer log does not
@@ -166,12 +183,7 @@ TEST_P(SaveOnAFullDisk, LeavesTheOldPairWholeAndSaysSo) {
     const std::string game = ReadFile(SavesFolder() + "/OLDPAIR.QVW");
     const std::string log = ReadFile(SavesFolder() + "/OLDPAIR.LOG");
     const rlim_t most = GetParam().onTheLog ? game.size() + 512 : 4096;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{most, most};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_TRUE(InAChildOnAFullDisk(most, [&] {
         for (size_t i = 0; i * 40 < game.size() + 4096; ++i)
             PrintOutput(p.g, "more to save, a line of the log number " + std::to_string(i));
         p.g.st.UnsavedChanges = kTrue;
@@ -180,12 +192,8 @@ TEST_P(SaveOnAFullDisk, LeavesTheOldPairWholeAndSaysSo) {
         const bool saved = SaveGame(p.g, "OLDPAIR");
         const bool reported = !p.shell.messages.empty() &&
                               p.shell.messages[0].text.find("Procedure: QVMAIN : SaveGame") != std::string::npos;
-        _exit(!saved && reported && p.g.st.UnsavedChanges ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return !saved && reported && p.g.st.UnsavedChanges;
+    }));
     EXPECT_EQ(ReadFile(SavesFolder() + "/OLDPAIR.QVW"), game);
     EXPECT_EQ(ReadFile(SavesFolder() + "/OLDPAIR.LOG"), log);
     for (const auto& e : fs::directory_iterator(SavesFolder())) {
@@ -222,21 +230,12 @@ TEST_P(WriteOnAFullDisk, LeavesTheFileWholeAndSaysSo) {
     const std::string file = GetParam().file();
     const std::string before = ReadFile(file);
     ASSERT_FALSE(before.empty());
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{before.size(), before.size()};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_TRUE(InAChildOnAFullDisk(before.size(), [&] {
         for (int i = 0; i < 50; ++i) PrintOutput(p.g, "a longer log, line " + std::to_string(i));
         p.shell.messages.clear();
         const bool wrote = GetParam().write(p);
-        _exit(!wrote && !p.shell.messages.empty() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write went through or was not reported";
+        return !wrote && !p.shell.messages.empty();
+    })) << "the write went through or was not reported";
     EXPECT_EQ(ReadFile(file), before);
     for (const auto& e : fs::directory_iterator(fs::path(file).parent_path())) {
         const std::string f = e.path().filename().string();
